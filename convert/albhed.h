@@ -1,0 +1,27 @@
+// The アルベド語 substitution: 80 fixed kana pairs and the pass over a whole text.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// One Japanese letter to its アルベド語 letter. With katakana on, katakana folds to hiragana
+// first; a letter without a pair comes back in its folded form.
+char16_t ToAlbhed(char16_t letter, bool katakana);
+
+// One アルベド語 letter back to Japanese. With katakana on, hiragana folds to katakana first.
+char16_t FromAlbhed(char16_t letter, bool katakana);
+
+// Direction 0 converts Japanese to アルベド語, any other value アルベド語 to Japanese.
+// Bracketed passages are copied unchanged; the result is as long as the text.
+std::u16string ConvertText(std::u16string_view text, int direction, bool katakana);
+
+// The same pass over one piece of a longer text, writing text.size() units to out.
+// passThrough carries the bracket state from one piece to the next; start it false.
+void ConvertInto(std::u16string_view text, char16_t* out, int direction, bool katakana,
+                 bool& passThrough);
+
+// What the pass does with one code unit: 0 ordinary, 1 opens a bracket, 2 closes it.
+int BracketKind(char16_t unit, int direction);
+
+// The letter the pass writes for an ordinary (unbracketed) unit.
+char16_t LookupLetter(char16_t unit, int direction, bool katakana);

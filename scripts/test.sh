@@ -1,0 +1,8 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, and runs every test.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+source scripts/packages.sh
+scripts/deps.sh "${TEST_PACKAGES[@]}"
+scripts/build.sh build
+ctest --test-dir build --output-on-failure -j"$(nproc)"
