@@ -1,4 +1,4 @@
 # The Debian packages of each task, sourced by the run and test scripts.
 BUILD_PACKAGES=(cmake ninja-build g++ pkg-config libgtest-dev libbenchmark-dev)
 RUN_PACKAGES=("${BUILD_PACKAGES[@]}")
-TEST_PACKAGES=("${BUILD_PACKAGES[@]}")
+TEST_PACKAGES=("${BUILD_PACKAGES[@]}" python3 xvfb openbox trayer xdotool xclip wmctrl x11-utils imagemagick)
