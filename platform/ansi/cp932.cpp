@@ -1,0 +1,171 @@
+#include "platform/ansi/cp932.h"
+
+#include <iconv.h>
+
+#include <array>
+#include <cerrno>
+
+namespace {
+
+constexpr char16_t kUndefined = 0x30FB;
+constexpr uint16_t kNoCode = 0xFFFF;  // no code page 932 code ends with the byte 0xFF
+
+bool CanTrail(uint8_t b) {
+    return (b >= 0x40 && b <= 0x7E) || (b >= 0x80 && b <= 0xFC);
+}
+
+// One whole conversion of a short string; returns the bytes written, or -1 with errno set.
+int Convert(iconv_t cd, const char* in, size_t inLength, char* out, size_t outSize) {
+    iconv(cd, nullptr, nullptr, nullptr, nullptr);
+    char* inPtr = const_cast<char*>(in);
+    char* outPtr = out;
+    size_t outLeft = outSize;
+    if (iconv(cd, &inPtr, &inLength, &outPtr, &outLeft) == size_t(-1) || inLength != 0)
+        return -1;
+    return int(outSize - outLeft);
+}
+
+struct Tables {
+    enum : uint8_t { kUndefinedByte, kSingle, kLead };
+    std::array<uint8_t, 256> kind{};
+    std::array<char16_t, 256> single{};
+    std::array<char16_t, 65536> pair{};  // by lead * 256 + trail; 0 where undefined
+    std::array<uint16_t, 65536> code{};  // by unit; a byte, lead * 256 + trail, or kNoCode
+
+    Tables() {
+        single.fill(kUndefined);
+        code.fill(kNoCode);
+        // ASCII holds even where iconv is missing.
+        for (int b = 0; b < 0x80; ++b) {
+            kind[b] = kSingle;
+            single[b] = char16_t(b);
+            code[b] = uint16_t(b);
+        }
+        iconv_t decoder = iconv_open("UTF-16LE", "CP932");
+        iconv_t encoder = iconv_open("CP932", "UTF-16LE");
+        if (decoder != iconv_t(-1) && encoder != iconv_t(-1))
+            Fill(decoder, encoder);
+        if (decoder != iconv_t(-1))
+            iconv_close(decoder);
+        if (encoder != iconv_t(-1))
+            iconv_close(encoder);
+    }
+
+    void Fill(iconv_t decoder, iconv_t encoder) {
+        char out[8];
+        for (int b = 0x80; b < 0x100; ++b) {
+            const char in = char(b);
+            const int n = Convert(decoder, &in, 1, out, sizeof out);
+            if (n == 2) {
+                kind[b] = kSingle;
+                single[b] = Unit(out);
+            } else if (n < 0 && errno == EINVAL) {
+                kind[b] = kLead;  // an incomplete sequence: the byte wants a trail byte
+            }
+        }
+        for (int lead = 0x80; lead < 0x100; ++lead) {
+            if (kind[lead] != kLead)
+                continue;
+            for (int trail = 0x40; trail < 0x100; ++trail) {
+                const char in[2] = {char(lead), char(trail)};
+                if (CanTrail(uint8_t(trail)) && Convert(decoder, in, 2, out, sizeof out) == 2)
+                    pair[lead * 256 + trail] = Unit(out);
+            }
+        }
+        for (int b = 0x80; b < 0x100; ++b) {
+            if (kind[b] == kSingle)
+                TakeCode(encoder, single[b]);
+        }
+        for (char16_t unit : pair) {
+            if (unit != 0)
+                TakeCode(encoder, unit);
+        }
+    }
+
+    static char16_t Unit(const char* le) { return char16_t(uint8_t(le[0]) | uint8_t(le[1]) << 8); }
+
+    // iconv's code for a unit the code page decodes to, kept when it decodes back to it.
+    void TakeCode(iconv_t encoder, char16_t unit) {
+        if (code[unit] != kNoCode)
+            return;
+        const char in[2] = {char(unit & 0xFF), char(unit >> 8)};
+        char out[8] = {};
+        const int n = Convert(encoder, in, 2, out, sizeof out);
+        const uint8_t b0 = uint8_t(out[0]), b1 = uint8_t(out[1]);
+        if (n == 1 && kind[b0] == kSingle && single[b0] == unit)
+            code[unit] = b0;
+        else if (n == 2 && kind[b0] == kLead && pair[b0 * 256 + b1] == unit)
+            code[unit] = uint16_t(b0 * 256 + b1);
+    }
+};
+
+const Tables& tables() {
+    static const Tables t;
+    return t;
+}
+
+bool IsHighSurrogate(char16_t u) {
+    return u >= 0xD800 && u <= 0xDBFF;
+}
+bool IsLowSurrogate(char16_t u) {
+    return u >= 0xDC00 && u <= 0xDFFF;
+}
+
+}  // namespace
+
+Cp932Char DecodeCp932Char(std::string_view bytes) {
+    const Tables& t = tables();
+    const uint8_t b = uint8_t(bytes[0]);
+    switch (t.kind[b]) {
+        case Tables::kSingle:
+            return {t.single[b], 1, true};
+        case Tables::kLead:
+            if (bytes.size() >= 2 && CanTrail(uint8_t(bytes[1]))) {
+                const char16_t unit = t.pair[b * 256 + uint8_t(bytes[1])];
+                return {unit != 0 ? unit : kUndefined, 2, unit != 0};
+            }
+            return {kUndefined, 1, false};
+        default:
+            return {kUndefined, 1, false};
+    }
+}
+
+std::u16string DecodeCp932(std::string_view bytes) {
+    std::u16string text;
+    text.reserve(bytes.size());
+    while (!bytes.empty()) {
+        const Cp932Char c = DecodeCp932Char(bytes);
+        text.push_back(c.unit);
+        bytes.remove_prefix(c.length);
+    }
+    return text;
+}
+
+std::string EncodeCp932(std::u16string_view text) {
+    const Tables& t = tables();
+    std::string bytes;
+    bytes.reserve(text.size() * 2);
+    for (size_t i = 0; i < text.size(); ++i) {
+        const uint16_t code = t.code[text[i]];
+        if (code == kNoCode) {
+            if (IsHighSurrogate(text[i]) && i + 1 < text.size() && IsLowSurrogate(text[i + 1]))
+                ++i;
+            bytes.push_back('?');
+        } else if (code > 0xFF) {
+            bytes.push_back(char(code >> 8));
+            bytes.push_back(char(code & 0xFF));
+        } else {
+            bytes.push_back(char(code));
+        }
+    }
+    return bytes;
+}
+
+bool Cp932CanEncode(std::u16string_view text) {
+    const Tables& t = tables();
+    for (char16_t unit : text) {
+        if (t.code[unit] == kNoCode)
+            return false;
+    }
+    return true;
+}

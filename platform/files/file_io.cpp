@@ -1,0 +1,144 @@
+#include "platform/files/file_io.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <random>
+
+#include "platform/files/path_status.h"
+
+namespace {
+
+constexpr int kOpenFlags = O_CLOEXEC | O_NOCTTY | O_NONBLOCK;
+
+// Opens a path that named a regular file, and checks it still does once open.
+int OpenRegular(const std::string& path, int flags) {
+    const int fd = open(path.c_str(), flags | kOpenFlags, 0666);
+    if (fd < 0)
+        return -1;
+    struct stat st;
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+bool WriteAll(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t n = write(fd, bytes.data(), bytes.size());
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        bytes.remove_prefix(size_t(n));
+    }
+    return true;
+}
+
+// A regular file that may be written, or nothing of that name.
+bool MayWrite(const PathStatus& status) {
+    return !status.exists || (status.regular && !IsReadOnly(status.st));
+}
+
+// A new, hidden file beside path; umask applies to its permissions, as to any new file.
+int CreateBeside(const std::string& path, std::string& name) {
+    const size_t at = NameStart(path);
+    std::random_device seed;
+    std::minstd_rand random(seed());
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        name = path.substr(0, at) + "." + path.substr(at) + "." +
+               std::to_string(random() % 1000000) + ".tmp";
+        const int fd = open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | kOpenFlags, 0666);
+        if (fd >= 0 || errno != EEXIST)
+            return fd;
+    }
+    return -1;
+}
+
+// So that the rename itself outlives a crash.
+void SyncFolderOf(const std::string& path) {
+    const size_t at = NameStart(path);
+    const std::string folder = at == 0 ? "." : path.substr(0, at);
+    const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        fsync(fd);
+        close(fd);
+    }
+}
+
+}  // namespace
+
+std::optional<std::string> ReadFileBytes(const std::string& path) {
+    const PathStatus status = StatusOf(path);
+    if (!status.regular || size_t(status.st.st_size) > kMaxReadSize)
+        return std::nullopt;
+    const int fd = OpenRegular(path, O_RDONLY);
+    if (fd < 0)
+        return std::nullopt;
+    std::string bytes;
+    char buffer[65536];
+    bool ok = true;
+    for (;;) {
+        const ssize_t n = read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0 || bytes.size() + size_t(n) > kMaxReadSize) {
+            ok = false;
+            break;
+        }
+        if (n == 0)
+            break;
+        bytes.append(buffer, size_t(n));
+    }
+    close(fd);
+    if (!ok)
+        return std::nullopt;
+    return bytes;
+}
+
+bool WriteFileBytes(const std::string& path, std::string_view bytes) {
+    if (!MayWrite(StatusOf(path)))
+        return false;
+    const int fd = OpenRegular(path, O_WRONLY | O_CREAT | O_TRUNC);
+    if (fd < 0)
+        return false;
+    const bool written = WriteAll(fd, bytes);
+    return close(fd) == 0 && written;
+}
+
+bool ReplaceFileBytes(const std::string& path, std::string_view bytes) {
+    std::string target = path;
+    struct stat link;
+    if (lstat(path.c_str(), &link) == 0 && S_ISLNK(link.st_mode)) {
+        char resolved[PATH_MAX];
+        if (realpath(path.c_str(), resolved) == nullptr)
+            return false;
+        target = resolved;
+    }
+    const PathStatus status = StatusOf(target);
+    if (!MayWrite(status))
+        return false;
+    std::string temporary;
+    const int fd = CreateBeside(target, temporary);
+    if (fd < 0)
+        return false;
+    bool ok = true;
+    if (status.exists) {
+        ok = fchmod(fd, status.st.st_mode & 07777) == 0;
+        // Only root may give the file back to its owner; anyone else owns it already.
+        [[maybe_unused]] const int owned = fchown(fd, status.st.st_uid, status.st.st_gid);
+    }
+    ok = ok && WriteAll(fd, bytes) && fsync(fd) == 0;
+    ok = close(fd) == 0 && ok;
+    ok = ok && rename(temporary.c_str(), target.c_str()) == 0;
+    if (!ok) {
+        unlink(temporary.c_str());
+        return false;
+    }
+    SyncFolderOf(target);
+    return true;
+}

@@ -1,0 +1,22 @@
+// What a path names, for the file services of this folder.
+#pragma once
+
+#include <sys/stat.h>
+
+#include <cstddef>
+#include <string>
+
+struct PathStatus {
+    bool exists = false;   // stat, following symbolic links, succeeded
+    bool regular = false;  // a regular file
+    struct stat st {};
+};
+
+PathStatus StatusOf(const std::string& path);
+
+// Where the file name of a path starts: after its last slash.
+size_t NameStart(const std::string& path);
+
+// The read-only attribute of Windows, here a regular file without any write permission bit.
+// Even root leaves such a file alone, as an administrator does a read-only file on Windows.
+bool IsReadOnly(const struct stat& st);

@@ -1,0 +1,26 @@
+// Private-profile (settings) files with the calls and results of the Windows functions of the
+// same names. Sections, keys, values and defaults are bytes in code page 932; the format and
+// the matching rules are those of profile_text.h.
+//
+// path is the file system's path as it stands (UTF-8 on Linux), not code page 932. Only a
+// regular file is read or written: a FIFO, a device or a folder reads as missing and fails a
+// write.
+#pragma once
+
+#include <cstdint>
+
+// Copies the value of key in section, else the default (a null default is empty), into buffer:
+// at most size - 1 bytes, then a NUL, cutting bytes as Windows' "A" function does (a cut can
+// fall inside a double-byte character). Returns the bytes copied, without the NUL. Size 0
+// copies nothing. A null section or key (enumerating, which the program never asks for)
+// gives an empty buffer and 0.
+uint32_t GetPrivateProfileStringA(const char* section, const char* key, const char* defaultValue,
+                                  char* buffer, uint32_t size, const char* path);
+
+// Sets key in section to value, creating the file and the section when missing. A null value
+// removes the key, a null key removes the whole section. Returns non-zero on success and 0 when
+// the file cannot be written: read-only (no write permission bits, whoever runs the program),
+// in a folder that cannot be written, not a regular file. The file is replaced through a new
+// file beside it, so a failure at any point leaves it as it was.
+int32_t WritePrivateProfileStringA(const char* section, const char* key, const char* value,
+                                   const char* path);
