@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 namespace {
 
@@ -34,22 +35,21 @@ struct Tables {
     std::array<uint8_t, 65536> bracket[2];     // [direction]
 
     Tables() {
+        std::vector<char16_t> pair(65536);
         for (int d = 0; d < 2; ++d) {
+            const auto from = d == 0 ? kJapanese : kAlbhed;
+            const auto to = d == 0 ? kAlbhed : kJapanese;
+            for (uint32_t c = 0; c < 65536; ++c)
+                pair[c] = char16_t(c);
+            for (size_t n = 0; n < from.size(); ++n)
+                pair[from[n]] = to[n];
             for (int k = 0; k < 2; ++k) {
                 for (uint32_t c = 0; c < 65536; ++c) {
                     char16_t u = char16_t(c);
                     if (k) {
                         u = d == 0 ? FoldToHiragana(u) : FoldToKatakana(u);
                     }
-                    letter[d][k][c] = u;
-                }
-                const auto from = d == 0 ? kJapanese : kAlbhed;
-                const auto to = d == 0 ? kAlbhed : kJapanese;
-                for (uint32_t c = 0; c < 65536; ++c) {
-                    const auto at = from.find(letter[d][k][c]);
-                    if (at != std::u16string_view::npos) {
-                        letter[d][k][c] = to[at];
-                    }
+                    letter[d][k][c] = pair[u];
                 }
             }
             bracket[d].fill(0);
@@ -80,28 +80,19 @@ char16_t FromAlbhed(char16_t letter, bool katakana) {
     return tables().letter[1][katakana][letter];
 }
 
-int BracketKind(char16_t unit, int direction) {
-    return tables().bracket[DirectionIndex(direction)][unit];
-}
-
-char16_t LookupLetter(char16_t unit, int direction, bool katakana) {
-    return tables().letter[DirectionIndex(direction)][katakana][unit];
+PassTables TablesFor(int direction, bool katakana) {
+    const Tables& t = tables();
+    const int d = DirectionIndex(direction);
+    return {t.letter[d][katakana].data(), t.bracket[d].data()};
 }
 
 void ConvertInto(std::u16string_view text, char16_t* out, int direction, bool katakana,
                  bool& passThrough) {
-    const Tables& t = tables();
-    const int d = DirectionIndex(direction);
-    const char16_t* letter = t.letter[d][katakana].data();
-    const uint8_t* bracket = t.bracket[d].data();
+    const PassTables t = TablesFor(direction, katakana);
     bool flag = passThrough;
     const size_t n = text.size();
-    for (size_t i = 0; i < n; ++i) {
-        const char16_t c = text[i];
-        const uint8_t kind = bracket[c];
-        flag = (flag || kind == 1) && kind != 2;
-        out[i] = flag ? c : letter[c];
-    }
+    for (size_t i = 0; i < n; ++i)
+        out[i] = t.Next(text[i], flag);
     passThrough = flag;
 }
 

@@ -1,6 +1,7 @@
 // The アルベド語 substitution: 80 fixed kana pairs and the pass over a whole text.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -20,8 +21,19 @@ std::u16string ConvertText(std::u16string_view text, int direction, bool katakan
 void ConvertInto(std::u16string_view text, char16_t* out, int direction, bool katakana,
                  bool& passThrough);
 
-// What the pass does with one code unit: 0 ordinary, 1 opens a bracket, 2 closes it.
-int BracketKind(char16_t unit, int direction);
+// The pass's answers for one direction and option, indexed by code unit, for a caller that walks
+// encoded text itself and hands over its units one by one.
+struct PassTables {
+    const char16_t* letter;  // what an unbracketed unit becomes
+    const uint8_t* bracket;  // 1 opens a bracket, 2 closes it, 0 neither
 
-// The letter the pass writes for an ordinary (unbracketed) unit.
-char16_t LookupLetter(char16_t unit, int direction, bool katakana);
+    // The unit the pass writes for c; passThrough carries the bracket state to the next unit.
+    char16_t Next(char16_t c, bool& passThrough) const {
+        const uint8_t kind = bracket[c];
+        passThrough = (passThrough || kind == 1) && kind != 2;
+        return passThrough ? c : letter[c];
+    }
+};
+
+// Direction and option as for ConvertText.
+PassTables TablesFor(int direction, bool katakana);

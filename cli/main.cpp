@@ -1,0 +1,163 @@
+// albhed: the conversion as a filter, from files or standard input to standard output.
+#include "cli/utf8_pass.h"
+
+#include <cerrno>
+#include <csignal>
+#include <cstdio>
+#include <cstring>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+constexpr char kUsage[] =
+    "使い方: albhed [-r] [-k] [ファイル...]\n"
+    "Usage: albhed [-r] [-k] [FILE...]\n"
+    "\n"
+    "UTF-8 のかなの文章をアルベド語に変換して標準出力に書きます。ファイルがないか - のときは\n"
+    "標準入力を読みます。かっこの中はそのまま写します。\n"
+    "Converts UTF-8 kana text to アルベド語 and writes it to standard output. With no FILE, or\n"
+    "when FILE is -, reads standard input. Text in brackets is copied unchanged.\n"
+    "\n"
+    "  -r, --reverse   アルベド語→日本語 / アルベド語 to Japanese\n"
+    "  -k, --katakana  カタカナ変換もする / also convert katakana\n"
+    "  -h, --help      この説明 / show this help\n"
+    "      --version   バージョン / show the version\n";
+
+struct Options {
+    int direction = 0;
+    bool katakana = false;
+    std::vector<const char*> files;
+};
+
+enum class Parsed { kRun, kHelp, kVersion, kBad };
+
+Parsed Parse(int argc, char** argv, Options& options) {
+    bool operandsOnly = false;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if (operandsOnly || arg.size() < 2 || arg[0] != '-') {
+            options.files.push_back(argv[i]);
+        } else if (arg == "--") {
+            operandsOnly = true;
+        } else if (arg == "--reverse") {
+            options.direction = 1;
+        } else if (arg == "--katakana") {
+            options.katakana = true;
+        } else if (arg == "--help") {
+            return Parsed::kHelp;
+        } else if (arg == "--version") {
+            return Parsed::kVersion;
+        } else if (arg.starts_with("--")) {
+            std::fprintf(stderr, "albhed: 不明なオプション / unknown option: %s\n", argv[i]);
+            return Parsed::kBad;
+        } else {
+            for (const char letter : arg.substr(1)) {
+                if (letter == 'r') {
+                    options.direction = 1;
+                } else if (letter == 'k') {
+                    options.katakana = true;
+                } else if (letter == 'h') {
+                    return Parsed::kHelp;
+                } else {
+                    std::fprintf(stderr, "albhed: 不明なオプション / unknown option: -%c\n",
+                                 letter);
+                    return Parsed::kBad;
+                }
+            }
+        }
+    }
+    if (options.files.empty()) {
+        options.files.push_back("-");
+    }
+    return Parsed::kRun;
+}
+
+void ReportWriteError(int error) {
+    std::fprintf(stderr, "albhed: 書き込めません / write error: %s\n", std::strerror(error));
+}
+
+// Whole reads and writes then go straight through, without a copy into a stream buffer.
+void Unbuffer(std::FILE* stream) {
+    std::setvbuf(stream, nullptr, _IONBF, 0);
+}
+
+enum class FileEnd { kConverted, kFailed, kWriteFailed };
+
+// Converts one file, or standard input for "-", into standard output. A file that cannot be read
+// whole, or holds bytes that are not UTF-8, is reported and failed.
+FileEnd ConvertFile(Utf8Pass& pass, const char* name) {
+    std::FILE* in = stdin;
+    if (std::strcmp(name, "-") == 0) {
+        std::clearerr(stdin);
+    } else if ((in = std::fopen(name, "rb")) != nullptr) {
+        Unbuffer(in);
+    } else {
+        std::fprintf(stderr, "albhed: %s: 開けません / cannot open: %s\n", name,
+                     std::strerror(errno));
+        return FileEnd::kFailed;
+    }
+    pass.NextFile();
+    const StreamResult result = ConvertStream(pass, in, stdout);
+    if (in != stdin) {
+        std::fclose(in);
+    }
+    if (result.end == StreamResult::kWriteFailed) {
+        ReportWriteError(result.error);
+        return FileEnd::kWriteFailed;
+    }
+    FileEnd end = FileEnd::kConverted;
+    if (pass.FirstInvalid() >= 0) {
+        const long long offset = pass.FirstInvalid();
+        std::fprintf(stderr,
+                     "albhed: %s: オフセット %lld に UTF-8 でないバイトがあり、そのまま写しました。"
+                     "Shift_JIS の文章なら -e cp932 を付けてください。\n"
+                     "albhed: %s: invalid UTF-8 at byte offset %lld, copied unchanged; for "
+                     "Shift_JIS text use -e cp932.\n",
+                     name, offset, name, offset);
+        end = FileEnd::kFailed;
+    }
+    if (result.end == StreamResult::kReadFailed) {
+        std::fprintf(stderr, "albhed: %s: 読み込めません / cannot read: %s\n", name,
+                     std::strerror(result.error));
+        end = FileEnd::kFailed;
+    }
+    return end;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+#ifdef SIGPIPE
+    // A reader that went away shows as a failed write, reported like any other.
+    std::signal(SIGPIPE, SIG_IGN);
+#endif
+    Options options;
+    switch (Parse(argc, argv, options)) {
+        case Parsed::kHelp:
+            std::fputs(kUsage, stdout);
+            return std::fflush(stdout) == 0 ? 0 : 1;
+        case Parsed::kVersion:
+            std::puts("albhed " ALBHED_VERSION);
+            return std::fflush(stdout) == 0 ? 0 : 1;
+        case Parsed::kBad:
+            std::fputs(kUsage, stderr);
+            return 2;
+        case Parsed::kRun:
+            break;
+    }
+    Unbuffer(stdin);
+    Unbuffer(stdout);
+    Utf8Pass pass(options.direction, options.katakana);
+    int status = 0;
+    for (const char* name : options.files) {
+        const FileEnd end = ConvertFile(pass, name);
+        if (end == FileEnd::kWriteFailed) {
+            return 1;
+        }
+        if (end == FileEnd::kFailed) {
+            status = 1;
+        }
+    }
+    return status;
+}

@@ -1,0 +1,191 @@
+// albhed run as a process on files made for each test.
+#include "cli/utf8_pass.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Quote(const std::string& s) {
+    return "'" + s + "'";
+}
+
+struct Result {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+class Albhed : public testing::Test {
+  protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() /
+               ("albhed_test." + std::to_string(getpid()) + "." +
+                testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::create_directories(dir_);
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    std::string Path(const std::string& name) const { return (dir_ / name).string(); }
+
+    // Writes a file of the test's folder and gives its path, quoted for the shell.
+    std::string File(const std::string& name, const std::string& bytes) const {
+        std::ofstream(Path(name), std::ios::binary) << bytes;
+        return Quote(Path(name));
+    }
+
+    std::string Read(const std::string& name) const {
+        std::ifstream in(Path(name), std::ios::binary);
+        std::stringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
+
+    // Runs albhed with the arguments and redirections given, in sh.
+    Result Run(const std::string& args) const { return Shell(Quote(ALBHED_PATH) + " " + args); }
+
+    Result Shell(const std::string& command) const {
+        const int status = std::system(("{ " + command + "\n} >" + Quote(Path("out")) + " 2>" +
+                                        Quote(Path("err")) + " </dev/null")
+                                           .c_str());
+        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, Read("out"), Read("err")};
+    }
+
+  private:
+    fs::path dir_;
+};
+
+struct RunCase {
+    std::string args;
+    std::string in;  // standard input
+    std::string out;
+};
+
+TEST_F(Albhed, ConvertsStandardInputAndFilesAsOneText) {
+    const std::string a = File("a", "か「か\n");
+    const std::string b = File("b", "か」か\r\n");
+    const std::string input = Path("stdin");
+    const RunCase cases[] = {
+        {"", "\xEF\xBB\xBFかき\r\nく\n", "\xEF\xBB\xBFアチ\r\nル\n"},
+        {"-", "か「か」か", "ア「か」ア"},
+        {a + " " + b, "", "ア「か\nか」ア\r\n"},
+        {a + " - " + b, "き」き\n", "ア「か\nき」チ\nア」ア\r\n"},
+        {"-r", "アチ「ア」\n", "かき「ア」\n"},
+        {"-k", "カキ「カ」\n", "アチ「カ」\n"},
+        {"-rk", "あち\n", "かき\n"},
+        {"--katakana --reverse", "あち\n", "かき\n"},
+        {"-- -", "か", "ア"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args);
+        File("stdin", c.in);
+        const Result r = Run(c.args + " <" + Quote(input));
+        EXPECT_EQ(r.status, 0);
+        EXPECT_EQ(r.out, c.out);
+        EXPECT_EQ(r.err, "");
+    }
+}
+
+TEST_F(Albhed, KanaAndBracketsAcrossTheReadBoundary) {
+    // Each letter straddles the end of the first read at another byte.
+    for (size_t before : {kReadSize - 1, kReadSize - 2, kReadSize - 3}) {
+        SCOPED_TRACE(before);
+        const std::string pad(before, 'x');
+        const std::string text =
+            pad + "あ\U0001F600「か\n" + std::string(kReadSize, 'y') + "か」か";
+        const std::string out = pad + "ワ\U0001F600「か\n" + std::string(kReadSize, 'y') + "か」ア";
+        const std::string file = File("big", text);
+        for (const std::string& command :
+             {Quote(ALBHED_PATH) + " " + file, "cat " + file + " | " + Quote(ALBHED_PATH)}) {
+            const Result r = Shell(command);
+            EXPECT_EQ(r.status, 0);
+            EXPECT_TRUE(r.out == out) << command;
+            EXPECT_EQ(r.err, "");
+        }
+    }
+}
+
+TEST_F(Albhed, BytesThatAreNotUtf8AreCopiedAndWarnedOncePerFile) {
+    const std::string bad = "か\xE3\x81\n「\xFFか」か\xC0\xAF\n";
+    const std::string good = File("good", "か\n");
+    const Result files = Run(File("bad", bad) + " " + good + " " + File("cut", "か\xE3\x81"));
+    EXPECT_EQ(files.status, 1);
+    EXPECT_EQ(files.out, "ア\xE3\x81\n「\xFFか」ア\xC0\xAF\nア\nア\xE3\x81");
+    EXPECT_NE(files.err.find(Path("bad") + ": invalid UTF-8 at byte offset 3,"), std::string::npos)
+        << files.err;
+    EXPECT_NE(files.err.find(Path("cut") + ": invalid UTF-8 at byte offset 3,"), std::string::npos);
+    EXPECT_NE(files.err.find("-e cp932"), std::string::npos);
+    EXPECT_EQ(files.err.find(Path("good")), std::string::npos);
+    EXPECT_EQ(files.err.find("offset 11"), std::string::npos);
+
+    const Result piped = Shell("printf 'abc\\377' | " + Quote(ALBHED_PATH));
+    EXPECT_EQ(piped.status, 1);
+    EXPECT_EQ(piped.out, "abc\xFF");
+    EXPECT_NE(piped.err.find("-: invalid UTF-8 at byte offset 3,"), std::string::npos);
+}
+
+TEST_F(Albhed, FilesThatCannotBeReadAreReportedAndTheOthersConverted) {
+    fs::create_directory(Path("folder"));
+    const Result r = Run(File("a", "か\n") + " " + Quote(Path("missing")) + " '' " +
+                         Quote(Path("folder")) + " " + File("b", "き\n"));
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, "ア\nチ\n");
+    EXPECT_NE(r.err.find(Path("missing") + ": "), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find(Path("folder") + ": "), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("albhed: : "), std::string::npos) << r.err;
+}
+
+TEST_F(Albhed, ReadsNamedPipesAndDevices) {
+    const std::string fifo = Quote(Path("fifo"));
+    const Result r = Shell("mkfifo " + fifo + " && (printf 'か' >" + fifo + " &) && " +
+                           Quote(ALBHED_PATH) + " " + fifo + " /dev/null");
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out, "ア");
+}
+
+TEST_F(Albhed, OptionsAndUsage) {
+    for (const char* option : {"-x", "--bogus", "-rx", "-e"}) {
+        SCOPED_TRACE(option);
+        const Result r = Run(option);
+        EXPECT_EQ(r.status, 2);
+        EXPECT_EQ(r.out, "");
+        EXPECT_NE(r.err.find("Usage: albhed"), std::string::npos);
+    }
+    for (const char* option : {"-h", "--help"}) {
+        const Result r = Run(option);
+        EXPECT_EQ(r.status, 0);
+        EXPECT_NE(r.out.find("使い方: albhed"), std::string::npos);
+        EXPECT_NE(r.out.find("Usage: albhed"), std::string::npos);
+    }
+    const Result version = Run("--version");
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.out, "albhed " PROJECT_VERSION "\n");
+}
+
+TEST_F(Albhed, FailedWritesAreReported) {
+    const std::string small = File("small", "か\n");
+    const std::string large = File("large", std::string(4 * kReadSize, 'x'));
+    for (const std::string& file : {small, large}) {
+        SCOPED_TRACE(file);
+        const Result full = Run(file + " >/dev/full");
+        EXPECT_EQ(full.status, 1);
+        EXPECT_NE(full.err.find("write error: No space left on device"), std::string::npos)
+            << full.err;
+    }
+    // The reader goes away after one byte, long before the end.
+    const Result closed = Shell("{ " + Quote(ALBHED_PATH) + " " + large + "; echo $? >" +
+                                Quote(Path("status")) + "; } | head -c 1 >/dev/null");
+    EXPECT_EQ(Read("status"), "1\n");
+    EXPECT_NE(closed.err.find("write error: Broken pipe"), std::string::npos) << closed.err;
+}
+
+}  // namespace

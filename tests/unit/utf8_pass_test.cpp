@@ -1,0 +1,157 @@
+#include "cli/utf8_pass.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+std::string Utf8(std::u16string_view text) {
+    std::string out;
+    for (size_t i = 0; i < text.size(); ++i) {
+        uint32_t c = text[i];
+        if (c >= 0xD800 && c < 0xDC00 && i + 1 < text.size()) {
+            c = 0x10000 + ((c - 0xD800) << 10) + (text[++i] - 0xDC00);
+        }
+        if (c < 0x80) {
+            out += char(c);
+        } else if (c < 0x800) {
+            out += {char(0xC0 | c >> 6), char(0x80 | (c & 0x3F))};
+        } else if (c < 0x10000) {
+            out += {char(0xE0 | c >> 12), char(0x80 | (c >> 6 & 0x3F)), char(0x80 | (c & 0x3F))};
+        } else {
+            out += {char(0xF0 | c >> 18), char(0x80 | (c >> 12 & 0x3F)),
+                    char(0x80 | (c >> 6 & 0x3F)), char(0x80 | (c & 0x3F))};
+        }
+    }
+    return out;
+}
+
+// Runs one file through the pass in pieces ending at the given offsets, handing back what each
+// call leaves undone at the front of the next piece, as ConvertStream does.
+std::string ConvertPieces(Utf8Pass& pass, std::string_view text, const std::vector<size_t>& ends) {
+    std::string out, kept;
+    size_t from = 0;
+    for (size_t k = 0; k <= ends.size(); ++k) {
+        const size_t to = k < ends.size() ? ends[k] : text.size();
+        std::string piece = kept + std::string(text.substr(from, to - from));
+        const size_t done = pass.Convert(piece.data(), piece.size(), k == ends.size());
+        out += piece.substr(0, done);
+        kept = piece.substr(done);
+        from = to;
+    }
+    EXPECT_EQ(kept, "");
+    return out;
+}
+
+// Every way of cutting the text in two, and the text one byte a read.
+std::vector<std::vector<size_t>> Cuttings(size_t size) {
+    std::vector<std::vector<size_t>> cuttings;
+    std::vector<size_t> bytes;
+    for (size_t cut = 0; cut <= size; ++cut) {
+        cuttings.push_back({cut});
+        bytes.push_back(cut);
+    }
+    cuttings.push_back(bytes);
+    return cuttings;
+}
+
+TEST(Utf8Pass, MatchesConvertTextWhereverTheReadsEnd) {
+    const std::u16string texts[] = {
+        u"かきくけこ「あいう」さしすせそ\n",
+        u"\uFEFFあ「い\r\nう」え\r\nお",
+        u"[か]か［か］か【か」か『か』か",
+        u"ワ『ワ』「ワ」ワ[ワ]",
+        u"カキ「カ」ヰゐヴゔヵ",
+        u"漢字abc123ー、。\U0001F600あ\U0010FFFFい\U00010000",
+        u"\u0080\u07FF\u0800\uD7FF\uE000\uFFFDあ\uFFFF",
+        u"か「かき",
+    };
+    for (const auto& text : texts) {
+        const std::string in = Utf8(text);
+        for (int direction : {0, 1}) {
+            for (bool katakana : {false, true}) {
+                const std::string expected = Utf8(ConvertText(text, direction, katakana));
+                for (const auto& ends : Cuttings(in.size())) {
+                    SCOPED_TRACE(testing::Message()
+                                 << in << " direction " << direction << " katakana " << katakana
+                                 << " first cut " << ends[0] << " of " << ends.size());
+                    Utf8Pass pass(direction, katakana);
+                    EXPECT_EQ(ConvertPieces(pass, in, ends), expected);
+                    EXPECT_EQ(pass.FirstInvalid(), -1);
+                }
+            }
+        }
+    }
+}
+
+TEST(Utf8Pass, MatchesConvertTextOnEveryUnitInAndOutOfBrackets) {
+    std::u16string text;
+    for (uint32_t u = 0; u < 0x10000; ++u) {
+        if (u < 0xD800 || u >= 0xE000) {
+            text += {char16_t(u), u'」', u'「', char16_t(u), u'」'};
+        }
+    }
+    const std::string in = Utf8(text);
+    for (int direction : {0, 1}) {
+        for (bool katakana : {false, true}) {
+            std::string out = in;
+            Utf8Pass pass(direction, katakana);
+            ASSERT_EQ(pass.Convert(out.data(), out.size(), true), out.size());
+            EXPECT_TRUE(out == Utf8(ConvertText(text, direction, katakana)))
+                << "direction " << direction << " katakana " << katakana;
+        }
+    }
+}
+
+struct InvalidCase {
+    std::string in;
+    int direction;
+    std::string out;
+    int64_t firstInvalid;
+};
+
+TEST(Utf8Pass, BytesThatAreNotUtf8PassUnchangedAndLeaveTheBracketAlone) {
+    const InvalidCase cases[] = {
+        {"\xFF", 0, "\xFF", 0},
+        {"あ\x80い", 0, "ワ\x80ミ", 3},                      // stray continuation byte
+        {"\xC0\xAFあ", 0, "\xC0\xAFワ", 0},                  // overlong '/'
+        {"\xC1\x9Bか", 0, "\xC1\x9Bア", 0},                  // overlong '[' opens nothing
+        {"\xF0\x83\x80\x8Cか", 0, "\xF0\x83\x80\x8Cア", 0},  // overlong 「 opens nothing
+        {"か\xF0\x83\x81\x82", 0, "ア\xF0\x83\x81\x82", 3},  // overlong あ stays
+        {"\xED\xA0\x80\xED\xB0\x80か", 0, "\xED\xA0\x80\xED\xB0\x80ア", 0},  // surrogates
+        {"\xF4\x90\x80\x80か", 0, "\xF4\x90\x80\x80ア", 0},                  // beyond U+10FFFF
+        {"\xF5\x80\x80\x80か", 0, "\xF5\x80\x80\x80ア", 0},
+        {"か\xE3\x81", 0, "ア\xE3\x81", 3},  // cut off by the end
+        {"か\xF0\x9F\x98", 0, "ア\xF0\x9F\x98", 3},
+        {"\xE3\x81か", 0, "\xE3\x81ア", 0},  // cut off by the next letter
+        {"\xE3\x81\xE3\x81\x82", 0, "\xE3\x81ワ", 0},
+        {"「\xFFか」か\xFE", 0, "「\xFFか」ア\xFE", 3},  // the bracket stays open
+        {"ワ\xC3", 1, "あ\xC3", 3},
+    };
+    for (const auto& c : cases) {
+        for (const auto& ends : Cuttings(c.in.size())) {
+            SCOPED_TRACE(testing::Message()
+                         << c.in << " first cut " << ends[0] << " of " << ends.size());
+            Utf8Pass pass(c.direction, false);
+            EXPECT_EQ(ConvertPieces(pass, c.in, ends), c.out);
+            EXPECT_EQ(pass.FirstInvalid(), c.firstInvalid);
+        }
+    }
+}
+
+TEST(Utf8Pass, BracketCarriesIntoTheNextFileButSequencesAndOffsetsDoNot) {
+    Utf8Pass pass(0, false);
+    EXPECT_EQ(ConvertPieces(pass, "か「か\n\xE3\x81", {}), "ア「か\n\xE3\x81");
+    EXPECT_EQ(pass.FirstInvalid(), 10);
+    pass.NextFile();
+    EXPECT_EQ(pass.FirstInvalid(), -1);
+    EXPECT_EQ(ConvertPieces(pass, "\x82か」か\n", {}), "\x82か」ア\n");
+    EXPECT_EQ(pass.FirstInvalid(), 0);
+    pass.NextFile();
+    EXPECT_EQ(ConvertPieces(pass, "か", {}), "ア");
+    EXPECT_EQ(pass.FirstInvalid(), -1);
+}
+
+}  // namespace
