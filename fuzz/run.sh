@@ -5,7 +5,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:?usage: fuzz/run.sh SECONDS}
-scripts/deps.sh clang libclang-rt-dev cmake ninja-build
+source scripts/packages.sh
+scripts/deps.sh "${FUZZ_PACKAGES[@]}"
 dir=build-fuzz
 if [ ! -f "$dir/build.ninja" ]; then
     CC=clang CXX=clang++ cmake -S . -B "$dir" -G Ninja -DMOJI_FUZZ=ON >/dev/null
