@@ -1,0 +1,70 @@
+#pragma once
+// Program services: folder, name, title and version, screen, command line, clipboard, message
+// box, string table, random numbers.
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+struct AppInfo {
+    // The executable's folder without a final separator; when it is not writable, the per-user
+    // data folder ($XDG_DATA_HOME/mojikaekko, else ~/.local/share/mojikaekko), made on demand.
+    std::u16string Path() const;
+    std::u16string EXEName() const;  // the executable's base name without extension
+    std::u16string Title() const;    // "もじかえっこ"
+    int Major() const;
+    int Minor() const;
+    int Revision() const;
+};
+inline constexpr AppInfo App;
+
+struct ScreenInfo {
+    int32_t Width() const;  // twips
+    int32_t Height() const;
+    int32_t TwipsPerPixelX() const;
+    int32_t TwipsPerPixelY() const;
+};
+inline constexpr ScreenInfo Screen;
+
+// The command-line text: the arguments after the program's name joined by single spaces.
+std::u16string Command();
+
+struct ClipboardService {
+    bool Clear() const;  // false when the clipboard is not available
+    bool SetText(const std::u16string& text) const;
+};
+inline constexpr ClipboardService Clipboard;
+
+// Message box icons
+inline constexpr int vbCritical = 0x10;
+inline constexpr int vbExclamation = 0x30;
+inline constexpr int vbInformation = 0x40;
+inline constexpr int vbOK = 1;
+
+// A box with one OK button; an empty title gives the application's title. Returns vbOK.
+int MsgBox(const std::u16string& prompt, int buttons = 0, const std::u16string& title = {});
+
+// The string table, registered once at start.
+void RegisterStringTable(std::vector<std::pair<int, std::u16string>> strings);
+std::optional<std::u16string> LoadResString(int id);  // nothing for a missing number
+
+// Random numbers in [0, 1), single precision.
+float Rnd();
+void Randomize();  // seeds from the clock
+
+// Test seams.
+namespace forms_testing {
+struct MsgBoxCall {
+    std::u16string Prompt;
+    int Buttons;
+    std::u16string Title;
+};
+// While set, MsgBox shows nothing: it calls this and returns its answer.
+void SetMsgBoxAnswerer(std::function<int(const MsgBoxCall&)> answerer);
+void SetAppPath(std::u16string path);  // empty: back to the real folder
+void SetCommandLine(std::vector<std::u16string> arguments);
+void SetRandomSeed(uint32_t seed);
+}  // namespace forms_testing

@@ -1,0 +1,41 @@
+#pragma once
+// Names a window of the program and loads it on first use: the layout is built, then Load runs
+// once. Unload destroys it (deferred, so it is safe from the window's own handlers); the next
+// use makes a fresh one from the layout.
+//
+//   inline FormHandle<FormSub> FormSub_;   // e.g. in the window's header
+//   FormSub_->Show();  FormSub_.IsLoaded();  FormSub_.Unload();
+
+#include <memory>
+
+class Form;
+
+class FormSlot {
+public:
+    FormSlot() = default;
+    FormSlot(const FormSlot&) = delete;
+    FormSlot& operator=(const FormSlot&) = delete;
+
+    bool IsLoaded() const { return form_ != nullptr; }
+    bool Unload();  // nothing when not loaded; false when cancelled
+
+protected:
+    ~FormSlot();
+    Form& Load();
+
+private:
+    friend bool UnloadForm(Form& form, int mode);
+    virtual std::unique_ptr<Form> Make() = 0;
+    Form* form_ = nullptr;
+};
+
+template <class T>
+class FormHandle : public FormSlot {
+public:
+    T& Get() { return static_cast<T&>(Load()); }
+    T* operator->() { return &Get(); }
+    T& operator*() { return Get(); }
+
+private:
+    std::unique_ptr<Form> Make() override { return std::make_unique<T>(); }
+};

@@ -1,0 +1,22 @@
+#pragma once
+// An unsorted list box. Its height is used as set, not rounded to whole rows. Click is raised on
+// every change of the selection, by the mouse, the keys or ListIndex.
+
+#include <string>
+
+#include "platform/forms/control.h"
+
+class ListBox : public Control {
+public:
+    ListBox(Container* parent, const ControlProps& props);
+
+    void AddItem(const std::u16string& item);
+    void Clear();
+    std::u16string List(int index) const;  // empty for an index out of range
+    int ListCount() const;
+    int ListIndex() const;  // -1: none selected
+    void SetListIndex(int index);
+
+private:
+    void ApplyColours() override;
+};

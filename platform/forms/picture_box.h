@@ -1,0 +1,12 @@
+#pragma once
+// A picture box; Picture vbProgramIcon shows the program's icon. It takes the focus.
+
+#include "platform/forms/control.h"
+
+class PictureBox : public Control {
+public:
+    PictureBox(Container* parent, const ControlProps& props);
+
+private:
+    void ApplyColours() override;
+};
