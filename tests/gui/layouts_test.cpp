@@ -509,12 +509,3 @@ TEST_F(Layouts, Windows) {
 }
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    ::testing::InitGoogleTest(&argc, argv);
-    if (GTEST_FLAG_GET(list_tests)) {
-        return RUN_ALL_TESTS();  // listing needs no display
-    }
-    QApplication app(argc, argv);
-    return RUN_ALL_TESTS();
-}
