@@ -7,6 +7,8 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QGroupBox>
+#include <QIcon>
+#include <QImage>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -23,6 +25,7 @@
 #include "forms/FormSub.h"
 #include "forms/アルベドめいん.h"
 #include "resources/menu_hints.h"
+#include "resources/program_icon.h"
 
 namespace {
 
@@ -505,6 +508,21 @@ TEST_F(Layouts, Windows) {
         EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
         EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint));
         EXPECT_NE(row.window->minimumSize(), row.window->maximumSize()) << "sizable";
+    }
+}
+
+TEST_F(Layouts, BothWindowsCarryTheEmbeddedIcon) {
+    const auto png = ProgramIconPng();
+    const QImage picture = QImage::fromData(png.data(), int(png.size()));
+    ASSERT_EQ(picture.size(), QSize(32, 32));
+    EXPECT_EQ(picture.format(), QImage::Format_Indexed8) << "256 colours";
+    SetProgramIcon(png.data(), png.size());
+    for (QWidget* window : {ShowMain(), ShowSub()}) {
+        ASSERT_NE(window, nullptr);
+        const QImage shown = window->windowIcon().pixmap(32, 32).toImage();
+        EXPECT_EQ(shown.convertToFormat(QImage::Format_ARGB32_Premultiplied),
+                  picture.convertToFormat(QImage::Format_ARGB32_Premultiplied))
+            << qPrintable(window->windowTitle());
     }
 }
 
