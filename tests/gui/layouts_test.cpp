@@ -47,6 +47,10 @@ QWidget* WindowOf(const Form& form) {
     return nullptr;
 }
 
+QWidget* ParentOf(const QWidget* w) {
+    return w ? w->parentWidget() : nullptr;
+}
+
 QString ShownText(const QWidget* w) {
     if (auto* b = qobject_cast<const QAbstractButton*>(w)) {
         return b->text();
@@ -189,8 +193,8 @@ TEST_F(Layouts, MainWindowControls) {
     EXPECT_EQ(f.Opt切り替え(1).Value(), vbFalse);
     if (QWidget* frame = widgets[1]) {
         EXPECT_EQ(frame->toolTip(), u"変換の設定を行います。"_qs);
-        EXPECT_EQ(widgets[2]->parentWidget(), frame);
-        EXPECT_EQ(widgets[3]->parentWidget(), frame);
+        EXPECT_EQ(ParentOf(widgets[2]), frame);
+        EXPECT_EQ(ParentOf(widgets[3]), frame);
     }
     EXPECT_FALSE(f.Timer1.Enabled());
     EXPECT_EQ(f.Timer1.Interval(), 1);
@@ -227,7 +231,7 @@ TEST_F(Layouts, ResultWindowControls) {
     if (QWidget* frame = widgets[0]) {
         EXPECT_EQ(frame->toolTip(), u"各種設定を行います。"_qs);
         for (int i = 1; i <= 5; ++i) {
-            EXPECT_EQ(widgets[size_t(i)]->parentWidget(), frame) << i;
+            EXPECT_EQ(ParentOf(widgets[size_t(i)]), frame) << i;
         }
     }
     for (CheckBox* box : {&f.Chk位置, &f.Chkカタカナ, &f.Chk常駐, &f.Chk手前表示, &f.Chkアニメ}) {
