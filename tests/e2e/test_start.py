@@ -13,6 +13,10 @@ PROGRAM = pathlib.Path(os.environ["MOJIKAEKKO_PROGRAM"])
 ARTIFACTS = pathlib.Path(os.environ["MOJIKAEKKO_ARTIFACTS"])
 
 
+def setUpModule():
+    shutil.rmtree(ARTIFACTS, ignore_errors=True)  # no screenshot or log of an earlier run
+
+
 def colour_count(desk, window):
     """How many colours the window shows: one while it is still unpainted."""
     out = subprocess.run(

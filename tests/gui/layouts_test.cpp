@@ -7,6 +7,8 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QGroupBox>
+#include <QIcon>
+#include <QImage>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -23,6 +25,7 @@
 #include "forms/FormSub.h"
 #include "forms/アルベドめいん.h"
 #include "resources/menu_hints.h"
+#include "resources/program_icon.h"
 
 namespace {
 
@@ -42,6 +45,10 @@ QWidget* WindowOf(const Form& form) {
         }
     }
     return nullptr;
+}
+
+QWidget* ParentOf(const QWidget* w) {
+    return w ? w->parentWidget() : nullptr;
 }
 
 QString ShownText(const QWidget* w) {
@@ -186,8 +193,8 @@ TEST_F(Layouts, MainWindowControls) {
     EXPECT_EQ(f.Opt切り替え(1).Value(), vbFalse);
     if (QWidget* frame = widgets[1]) {
         EXPECT_EQ(frame->toolTip(), u"変換の設定を行います。"_qs);
-        EXPECT_EQ(widgets[2]->parentWidget(), frame);
-        EXPECT_EQ(widgets[3]->parentWidget(), frame);
+        EXPECT_EQ(ParentOf(widgets[2]), frame);
+        EXPECT_EQ(ParentOf(widgets[3]), frame);
     }
     EXPECT_FALSE(f.Timer1.Enabled());
     EXPECT_EQ(f.Timer1.Interval(), 1);
@@ -224,7 +231,7 @@ TEST_F(Layouts, ResultWindowControls) {
     if (QWidget* frame = widgets[0]) {
         EXPECT_EQ(frame->toolTip(), u"各種設定を行います。"_qs);
         for (int i = 1; i <= 5; ++i) {
-            EXPECT_EQ(widgets[size_t(i)]->parentWidget(), frame) << i;
+            EXPECT_EQ(ParentOf(widgets[size_t(i)]), frame) << i;
         }
     }
     for (CheckBox* box : {&f.Chk位置, &f.Chkカタカナ, &f.Chk常駐, &f.Chk手前表示, &f.Chkアニメ}) {
@@ -508,13 +515,19 @@ TEST_F(Layouts, Windows) {
     }
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-    ::testing::InitGoogleTest(&argc, argv);
-    if (GTEST_FLAG_GET(list_tests)) {
-        return RUN_ALL_TESTS();  // listing needs no display
+TEST_F(Layouts, BothWindowsCarryTheEmbeddedIcon) {
+    const auto png = ProgramIconPng();
+    const QImage picture = QImage::fromData(png.data(), int(png.size()));
+    ASSERT_EQ(picture.size(), QSize(32, 32));
+    EXPECT_EQ(picture.format(), QImage::Format_Indexed8) << "256 colours";
+    SetProgramIcon(png.data(), png.size());
+    for (QWidget* window : {ShowMain(), ShowSub()}) {
+        ASSERT_NE(window, nullptr);
+        const QImage shown = window->windowIcon().pixmap(32, 32).toImage();
+        EXPECT_EQ(shown.convertToFormat(QImage::Format_ARGB32_Premultiplied),
+                  picture.convertToFormat(QImage::Format_ARGB32_Premultiplied))
+            << qPrintable(window->windowTitle());
     }
-    QApplication app(argc, argv);
-    return RUN_ALL_TESTS();
 }
+
+}  // namespace
