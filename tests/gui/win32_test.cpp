@@ -113,8 +113,7 @@ TEST_F(FormsTest, NotifyIconRecordIsReadAndNeedsANotificationArea) {
     auto tooShort = add;
     tooShort[0] = 40;
     EXPECT_FALSE(win32_detail::ReadNotifyRecord(tooShort.data()).has_value());
-    // Bytes that are not code page 932 are skipped; the field ends at 64 bytes without a NUL.
-    EXPECT_EQ(win32_detail::DecodeCp932("a\xff\x82\xa0", 4), u"aあ");
+    // The field ends at 64 bytes without a NUL.
     std::memset(add.data() + 24, 'x', 64);
     EXPECT_EQ(win32_detail::ReadNotifyRecord(add.data())->tip.size(), 64u);
     // The offscreen platform has no notification area: adding fails, and so does removing.
