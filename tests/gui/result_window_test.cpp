@@ -342,4 +342,12 @@ TEST_F(ResultWindowTest, ResizeWhileTheMainWindowIsActiveLeavesTheMainWindowAlon
     EXPECT_EQ(main.Top(), kMainTop);
 }
 
+TEST_F(ResultWindowTest, ResizeNeverBringsBackAMainWindowThatIsNotLoaded) {
+    auto& sub = *Forms::FormSub;
+    ActiveFormFlag = 1;
+    sub.Move(kMainLeft, kMainBottom, 9000, 3000);
+    EXPECT_FALSE(Forms::アルベドめいん.IsLoaded());
+    EXPECT_EQ(sub.StatusLbl.Width(), sub.ScaleWidth());
+}
+
 }  // namespace
