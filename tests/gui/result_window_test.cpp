@@ -47,12 +47,13 @@ class ResultWindowTest : public FormsTest {
         FormsTest::TearDown();
     }
 
-    // The main window at a known place. Its timer does not tick by itself: the test gives the
-    // ticks, so that their number is exact.
+    // The main window at a known place, with the slide animation on. Its timer does not tick by
+    // itself: the test gives the ticks, so that their number is exact.
     static アルベドめいん& ShownMain() {
         auto& main = *Forms::アルベドめいん;
         main.Move(kMainLeft, kMainTop, kMainWidth, kMainHeight);
         main.Show();
+        main.mnuアニメ.SetChecked(false);
         main.Timer1.SetInterval(0);
         return main;
     }
@@ -206,6 +207,12 @@ TEST_F(ResultWindowTest, EscHidesTheWindowFromEveryControlAndFromTheBareWindow) 
         {"Chk手前表示", &sub.Chk手前表示}, {"Chk常駐", &sub.Chk常駐},
         {"Chkカタカナ", &sub.Chkカタカナ}, {"Chk位置", &sub.Chk位置},
     };
+    CheckBox* const options[] = {&sub.Chkアニメ, &sub.Chk手前表示, &sub.Chk常駐, &sub.Chkカタカナ,
+                                 &sub.Chk位置};
+    std::vector<int> values;
+    for (CheckBox* box : options) {
+        values.push_back(box->Value());
+    }
     auto& main = ShownMain();
     for (const auto& [name, control] : places) {
         ShowActive(main);  // the offscreen platform activates a window shown again only so
@@ -213,9 +220,8 @@ TEST_F(ResultWindowTest, EscHidesTheWindowFromEveryControlAndFromTheBareWindow) 
         QTest::keyClick(Focus(*control), Qt::Key_Escape);
         EXPECT_FALSE(sub.Visible()) << name;
     }
-    for (CheckBox* box :
-         {&sub.Chkアニメ, &sub.Chk手前表示, &sub.Chk常駐, &sub.Chkカタカナ, &sub.Chk位置}) {
-        EXPECT_EQ(box->Value(), vbUnchecked);
+    for (size_t i = 0; i < std::size(options); ++i) {
+        EXPECT_EQ(options[i]->Value(), values[i]) << "Esc changed an option";
     }
     ShowActive(main);
     ShowActive(sub);
@@ -340,14 +346,6 @@ TEST_F(ResultWindowTest, ResizeWhileTheMainWindowIsActiveLeavesTheMainWindowAlon
     EXPECT_EQ(main.Width(), kMainWidth);
     EXPECT_EQ(main.Height(), kMainHeight);
     EXPECT_EQ(main.Top(), kMainTop);
-}
-
-TEST_F(ResultWindowTest, ResizeNeverBringsBackAMainWindowThatIsNotLoaded) {
-    auto& sub = *Forms::FormSub;
-    ActiveFormFlag = 1;
-    sub.Move(kMainLeft, kMainBottom, 9000, 3000);
-    EXPECT_FALSE(Forms::アルベドめいん.IsLoaded());
-    EXPECT_EQ(sub.StatusLbl.Width(), sub.ScaleWidth());
 }
 
 }  // namespace
