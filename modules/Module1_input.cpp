@@ -1,0 +1,25 @@
+#include "forms/アルベドめいん.h"
+#include "modules/Module1.h"
+#include "platform/ansi/utf8.h"
+#include "platform/files/file_tests.h"
+#include "platform/files/text_file.h"
+
+bool LoadFileIntoInput(const std::u16string& path) {
+    const std::string file = EncodeUtf8(path);
+    if (!FileExists(file)) {
+        return false;
+    }
+    TextBox& input = Forms::アルベドめいん->TxtMain;
+    input.SetText(u"");
+    const auto lines = ReadTextLines(file, Encoding::UserFile);
+    if (!lines) {
+        return false;
+    }
+    std::u16string text;
+    for (const auto& line : *lines) {
+        text += line;
+        text += u"\r\n";
+    }
+    input.SetText(text);
+    return true;
+}
