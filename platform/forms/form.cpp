@@ -12,6 +12,7 @@
 #include "platform/forms/form_impl.h"
 #include "platform/forms/form_timer.h"
 #include "platform/forms/menu.h"
+#include "platform/forms/option_button.h"
 #include "platform/forms/program_icon.h"
 #include "platform/forms/qt_bridge.h"
 #include "platform/forms/registry.h"
@@ -128,7 +129,8 @@ void Form::Impl::FinishLayout() {
     }
     std::vector<Control*> order;
     for (Control* c : controls) {
-        if (c->widget_->focusPolicy() & Qt::TabFocus) {
+        // An option button that is not selected has no Tab stop but keeps its place.
+        if (c->widget_->focusPolicy() & Qt::TabFocus || dynamic_cast<OptionButton*>(c)) {
             order.push_back(c);
         }
     }
@@ -140,7 +142,10 @@ void Form::Impl::FinishLayout() {
         QWidget::setTabOrder(order[i - 1]->widget_, order[i]->widget_);
     }
     if (!order.empty()) {
-        firstFocus = order.front();
+        const auto stop = std::find_if(order.begin(), order.end(), [](Control* c) {
+            return c->widget_->focusPolicy() & Qt::TabFocus;
+        });
+        firstFocus = stop != order.end() ? *stop : order.front();
     } else {
         window->setFocusPolicy(Qt::StrongFocus);
     }
