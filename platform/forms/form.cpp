@@ -259,6 +259,19 @@ void Form::Impl::Activated() {
     }
 }
 
+void Form::Impl::ActivateWindow() {
+    window->activateWindow();
+    // A platform that missed the window's deactivation when it was hidden (offscreen) still
+    // counts it as its active window and ignores the request.
+    if (QApplication::activeWindow() != window &&
+        QGuiApplication::focusWindow() == window->windowHandle()) {
+        QT_WARNING_PUSH
+        QT_WARNING_DISABLE_DEPRECATED
+        QApplication::setActiveWindow(window);
+        QT_WARNING_POP
+    }
+}
+
 void Form::Impl::ShowWindow(bool activate) {
     FinishLayout();  // a window made without a handle
     const bool first = !shownOnce;
@@ -270,7 +283,7 @@ void Form::Impl::ShowWindow(bool activate) {
     window->show();
     window->raise();
     if (activate) {
-        window->activateWindow();
+        ActivateWindow();
     }
     if (first && firstFocus) {
         firstFocus->widget_->setFocus(Qt::OtherFocusReason);
@@ -488,7 +501,7 @@ void Form::ZOrder(int position) {
     }
     impl_->window->raise();
     if (impl_->window->isVisible()) {
-        impl_->window->activateWindow();
+        impl_->ActivateWindow();
     }
 }
 
