@@ -53,6 +53,10 @@ QMargins& KnownMargins(bool tool) {
     return margins[tool ? 1 : 0];
 }
 
+// The largest client width or height, in pixels: X11's limit, kept on every platform so that a
+// huge size asked for paints as it does on the desktop.
+constexpr int kLargestSide = 32767;
+
 Form*& LastActive() {
     static Form* form = nullptr;
     return form;
@@ -162,9 +166,10 @@ void Form::Impl::FinishLayout() {
 void Form::Impl::ApplyGeometry() {
     const QRect outer = OuterPixels();
     const QMargins m = Margins();
-    const int w = std::max(1, outer.width() - m.left() - m.right());
-    const int h = std::max(1, outer.height() - m.top() - m.bottom());
-    recentApplies.push_back(outer);
+    const int w = std::clamp(outer.width() - m.left() - m.right(), 1, kLargestSide);
+    const int h = std::clamp(outer.height() - m.top() - m.bottom(), 1, kLargestSide);
+    recentApplies.push_back(QRect(
+        outer.topLeft(), outer.size().boundedTo(QSize(kLargestSide, kLargestSide).grownBy(m))));
     if (recentApplies.size() > 16) {
         recentApplies.pop_front();
     }
@@ -200,7 +205,14 @@ void Form::Impl::SyncFromWindow() {
             return;
         }
     }
-    const QRect expected = OuterPixels();
+    // A side asked beyond the largest keeps its measure: the window is as large as it can be.
+    QRect expected = OuterPixels();
+    if (geo.width() >= kLargestSide && frame.width() < expected.width()) {
+        expected.setWidth(frame.width());
+    }
+    if (geo.height() >= kLargestSide && frame.height() < expected.height()) {
+        expected.setHeight(frame.height());
+    }
     if (frame == expected) {
         return;
     }
