@@ -30,6 +30,8 @@ bool IsFixed(int border) {
     return border != vbSizable && border != vbSizableToolWindow;
 }
 
+// The boxes reach the window manager as Motif hints. Openbox reads only their move and resize:
+// it draws both boxes on every window and maximises any window that can be resized.
 Qt::WindowFlags FlagsFor(const FormProps& p) {
     Qt::WindowFlags flags =
         Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
