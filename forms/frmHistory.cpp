@@ -18,8 +18,12 @@ int32_t NearestTwip(double twips) {
 }  // namespace
 
 frmHistory::frmHistory()
-    : Form({.Caption = u"履歴一覧", .ClientWidth = 4680, .ClientHeight = 3330,
-            .BorderStyle = vbSizableToolWindow, .MinButton = false, .MaxButton = false,
+    : Form({.Caption = u"履歴一覧",
+            .ClientWidth = 4680,
+            .ClientHeight = 3330,
+            .BorderStyle = vbSizableToolWindow,
+            .MinButton = false,
+            .MaxButton = false,
             .Font = {u"ＭＳ ゴシック", 9}}) {
     Load = [this] { Form_Load(); };
     Resize = [this] { Form_Resize(); };

@@ -6,16 +6,22 @@
 #include "platform/forms/forms.h"
 
 class frmHistory : public Form {
-public:
+  public:
     frmHistory();
 
-    TextBox txt履歴詳細{this, {.Left = 0, .Top = 2280, .Width = 4695, .Height = 1035,
-                               .TabIndex = 1, .MultiLine = true, .ScrollBars = vbBoth}};
+    TextBox txt履歴詳細{this,
+                        {.Left = 0,
+                         .Top = 2280,
+                         .Width = 4695,
+                         .Height = 1035,
+                         .TabIndex = 1,
+                         .MultiLine = true,
+                         .ScrollBars = vbBoth}};
     ListBox lst履歴一覧{this, {.Left = 0, .Top = 0, .Width = 4695, .Height = 2220, .TabIndex = 0}};
-    Label lbl境界{this, {.Left = 30, .Top = 2220, .Width = 4605, .Height = 75,
-                         .MousePointer = vbSizeNS}};
+    Label lbl境界{this,
+                  {.Left = 30, .Top = 2220, .Width = 4605, .Height = 75, .MousePointer = vbSizeNS}};
 
-private:
+  private:
     // Place, size and the splitter (forms/frmHistory.cpp)
     void Form_Load();
     void Form_Resize();

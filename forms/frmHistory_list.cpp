@@ -48,11 +48,15 @@ void frmHistory::lst履歴一覧_Click() {
     }
     const auto number = ParseWholeNumber(lst履歴一覧.List(index).substr(0, 3));
     const std::string folder = HistoryFolder();
-    if (!number || !FolderExists(folder) || !FileExists(HistoryFilePath(folder, *number))) {
+    if (!number || !FolderExists(folder)) {
+        return;
+    }
+    const std::string file = HistoryFilePath(folder, *number);
+    if (!FileExists(file)) {
         return;
     }
     txt履歴詳細.SetText(u"");
-    const auto lines = ReadTextLines(HistoryFilePath(folder, *number), Encoding::History);
+    const auto lines = ReadTextLines(file, Encoding::History);
     if (!lines) {
         return;
     }

@@ -7,4 +7,6 @@
             .BorderStyle = vbSizable,
             .MinButton = true,
             .MaxButton = false,
-            .Font = {u"ＭＳ ゴシック", 9}}) {}
+            .Font = {u"ＭＳ ゴシック", 9}}) {
+    mnu履歴.Click = [this] { mnu履歴_Click(); };
+}

@@ -143,6 +143,10 @@ class アルベドめいん : public Form {
     Menu mnusen{&mnuFile2, {.Caption = u"-"}};
     Menu mnu隠しHelp{&mnuFile2, {.Caption = u"ヘルプ"}};
     Menu mnu隠しend{&mnuFile2, {.Caption = u"終了"}};
+
+  private:
+    // The other windows (forms/アルベドめいん_windows.cpp)
+    void mnu履歴_Click();
 };
 
 namespace Forms {
