@@ -2,11 +2,9 @@
 
 import os
 import pathlib
-import shutil
-import tempfile
 import unittest
 
-from desktop import Desktop, TWIPS_PER_PIXEL, Window, wait_for
+from desktop import Desktop, TWIPS_PER_PIXEL, Window, copy_of_program, wait_for
 
 PROGRAM = pathlib.Path(os.environ["MOJIKAEKKO_PROGRAM"])
 ARTIFACTS = pathlib.Path(os.environ["MOJIKAEKKO_ARTIFACTS"])
@@ -23,12 +21,8 @@ def mapped_windows(desk, pid):
 
 class HistoryTest(unittest.TestCase):
     def setUp(self):
-        folder = pathlib.Path(tempfile.mkdtemp(prefix="mojikaekko-e2e-"))
-        self.addCleanup(shutil.rmtree, folder, ignore_errors=True)
-        self.folder = folder
-        self.program = folder / PROGRAM.name
-        shutil.copy2(PROGRAM, self.program)
-        history = folder / "History"
+        self.folder, self.program = copy_of_program(self, PROGRAM)
+        history = self.folder / "History"
         history.mkdir()
         for number, text in enumerate(TEXTS):
             (history / f"Hist{number:03d}.bak").write_bytes((text + "\r\n").encode("cp932"))
