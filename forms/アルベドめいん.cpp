@@ -23,4 +23,5 @@
     mnu隠し常駐.Click = [this] { mnu隠し常駐_Click(); };
     mnu隠しカタカナ.Click = [this] { mnu隠しカタカナ_Click(); };
     mnu隠し位置.Click = [this] { mnu隠し位置_Click(); };
+    mnu履歴.Click = [this] { mnu履歴_Click(); };
 }

@@ -169,6 +169,9 @@ class アルベドめいん : public Form {
     void mnu隠し常駐_Click();
     void mnu隠しカタカナ_Click();
     void mnu隠し位置_Click();
+
+    // The other windows (forms/アルベドめいん_windows.cpp)
+    void mnu履歴_Click();
 };
 
 namespace Forms {
