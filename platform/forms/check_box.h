@@ -16,6 +16,5 @@ public:
     void SetValue(int value);
 
 private:
-    void ApplyColours() override;
     int value_;
 };

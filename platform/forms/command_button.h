@@ -14,6 +14,5 @@ public:
     bool Cancel() const { return cancel_; }
 
 private:
-    void ApplyColours() override;
     bool cancel_;
 };

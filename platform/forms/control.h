@@ -107,6 +107,10 @@ private:
     friend class ControlEvents;
     friend class Form;
     void ApplyGeometry();
+    // Kinds without a Click of their own raise it when the left button is released over them.
+    virtual bool ClicksOnRelease() const { return false; }
+    // A kind that takes typed characters itself inserts them here and returns true.
+    virtual bool InsertCharacters(const std::u16string&) { return false; }
 
     Form* form_;
     QWidget* widget_;

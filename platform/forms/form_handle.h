@@ -9,6 +9,9 @@
 #include <memory>
 
 class Form;
+namespace forms_detail {
+void DestroyAllForms();
+}
 
 class FormSlot {
 public:
@@ -25,6 +28,7 @@ protected:
 
 private:
     friend bool UnloadForm(Form& form, int mode);
+    friend void forms_detail::DestroyAllForms();
     virtual std::unique_ptr<Form> Make() = 0;
     Form* form_ = nullptr;
 };

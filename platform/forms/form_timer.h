@@ -25,5 +25,6 @@ public:
     struct Clock;
 
 private:
+    Form* form_;
     std::unique_ptr<Clock> clock_;
 };

@@ -13,5 +13,5 @@ public:
     void SetCaption(const std::u16string& caption);
 
 private:
-    void ApplyColours() override;
+    bool ClicksOnRelease() const override { return true; }
 };

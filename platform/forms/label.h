@@ -13,6 +13,7 @@ public:
     void SetCaption(std::u16string caption);
 
 private:
+    bool ClicksOnRelease() const override { return true; }
     void ApplyColours() override;
     std::u16string caption_;
     bool transparent_;

@@ -19,8 +19,6 @@ public:
     int Value() const;  // vbTrue (-1) when selected, vbFalse (0) otherwise
     void SetValue(int value);  // a non-zero value selects it and raises Click
 
-private:
-    void ApplyColours() override;
 };
 
 class OptionButtonArray {

@@ -8,5 +8,6 @@ public:
     PictureBox(Container* parent, const ControlProps& props);
 
 private:
+    bool ClicksOnRelease() const override { return true; }
     void ApplyColours() override;
 };

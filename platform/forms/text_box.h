@@ -34,6 +34,8 @@ public:
     struct Model;  // the program text and its line breaks
 
 private:
+    bool ClicksOnRelease() const override { return true; }
+    bool InsertCharacters(const std::u16string& chars) override;
     void ApplyColours() override;
     std::unique_ptr<Model> model_;
 };

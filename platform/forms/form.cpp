@@ -1,0 +1,483 @@
+#include "platform/forms/form.h"
+
+#include <QApplication>
+#include <QMenuBar>
+#include <QPainter>
+#include <QWindow>
+
+#include <algorithm>
+#include <climits>
+
+#include "platform/forms/command_button.h"
+#include "platform/forms/form_impl.h"
+#include "platform/forms/form_timer.h"
+#include "platform/forms/menu.h"
+#include "platform/forms/program_icon.h"
+#include "platform/forms/qt_bridge.h"
+#include "platform/forms/registry.h"
+#include "platform/win32/win32.h"
+
+using namespace forms_detail;
+
+namespace {
+
+bool IsToolWindow(int border) {
+    return border == vbFixedToolWindow || border == vbSizableToolWindow;
+}
+
+bool IsFixed(int border) {
+    return border != vbSizable && border != vbSizableToolWindow;
+}
+
+Qt::WindowFlags FlagsFor(const FormProps& p) {
+    Qt::WindowFlags flags = Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                            Qt::WindowCloseButtonHint;
+    if (IsToolWindow(p.BorderStyle)) {
+        return flags | Qt::Tool;
+    }
+    flags |= Qt::Window | Qt::WindowSystemMenuHint;
+    if (p.MinButton) {
+        flags |= Qt::WindowMinimizeButtonHint;
+    }
+    if (p.MaxButton) {
+        flags |= Qt::WindowMaximizeButtonHint;
+    }
+    return flags;
+}
+
+// The frame margins last seen on a framed window, per kind (normal, tool): the guess for a
+// window that is not framed yet.
+QMargins& KnownMargins(bool tool) {
+    static QMargins margins[2];
+    return margins[tool ? 1 : 0];
+}
+
+Form*& LastActive() {
+    static Form* form = nullptr;
+    return form;
+}
+
+int32_t MakeLong(int low, int high) {
+    return int32_t(uint32_t(high & 0xFFFF) << 16 | uint32_t(low & 0xFFFF));
+}
+
+}  // namespace
+
+// ---- Form::Impl
+
+Form::Impl::Impl(Form* f, const FormProps& p)
+    : form(f), props(p), window(new FormWindow(f, FlagsFor(p))),
+      client(new ClientArea(f, window)), wndProc(AddressOf(ToolkitWindowProc)) {
+    window->setWindowTitle(ToQ(p.Caption));
+    window->setWindowIcon(ProgramIcon());
+    window->setFont(ToQFont(p.Font));
+}
+
+QMargins Form::Impl::Margins() const {
+    return marginsKnown ? margins : KnownMargins(IsToolWindow(props.BorderStyle));
+}
+
+int Form::Impl::MenuBarHeight(int widthPx) const {
+    if (!bar || bar->isHidden()) {
+        return 0;
+    }
+    const int h = bar->heightForWidth(std::max(widthPx, 1));
+    return h > 0 ? h : bar->sizeHint().height();
+}
+
+QRect Form::Impl::OuterPixels() const {
+    return QRect(ToPixels(form->left_), ToPixels(form->top_), ToPixels(form->width_),
+                 ToPixels(form->height_));
+}
+
+void Form::Impl::FinishLayout() {
+    if (!topMenus.empty()) {
+        bar = new QMenuBar(window);
+        bar->setNativeMenuBar(false);
+        barHandle = NewHandle();
+        int32_t next = 0;
+        auto number = [&](auto&& self, Menu* menu) -> void {
+            menu->id_ = ++next;
+            menusInOrder.push_back(menu);
+            for (Menu* child : menu->children_) {
+                self(self, child);
+            }
+        };
+        for (Menu* menu : topMenus) {
+            number(number, menu);
+        }
+        for (Menu* menu : topMenus) {
+            menu->Build();
+        }
+        QObject::connect(bar, &QMenuBar::hovered, bar, [this](QAction* action) {
+            for (Menu* menu : topMenus) {
+                if (menu->action_ == action) {
+                    SendMenuSelect(menu->id_, menu->children_.empty() ? 0 : MF_POPUP, barHandle);
+                }
+            }
+        });
+        bar->setVisible(std::any_of(topMenus.begin(), topMenus.end(),
+                                    [](Menu* m) { return m->Visible(); }));
+    }
+    std::vector<Control*> order;
+    for (Control* c : controls) {
+        if (c->widget_->focusPolicy() & Qt::TabFocus) {
+            order.push_back(c);
+        }
+    }
+    std::stable_sort(order.begin(), order.end(), [](Control* a, Control* b) {
+        return (a->tabIndex_ < 0 ? INT_MAX : a->tabIndex_) <
+               (b->tabIndex_ < 0 ? INT_MAX : b->tabIndex_);
+    });
+    for (size_t i = 1; i < order.size(); ++i) {
+        QWidget::setTabOrder(order[i - 1]->widget_, order[i]->widget_);
+    }
+    if (!order.empty()) {
+        firstFocus = order.front();
+    }
+    if (!sizeSet) {
+        const QMargins m = Margins();
+        const int clientW = ToPixels(props.ClientWidth);
+        form->width_ = ToTwips(clientW + m.left() + m.right());
+        form->height_ = ToTwips(ToPixels(props.ClientHeight) + m.top() + m.bottom() +
+                                MenuBarHeight(clientW));
+    }
+    ApplyGeometry();
+}
+
+void Form::Impl::ApplyGeometry() {
+    const QRect outer = OuterPixels();
+    const QMargins m = Margins();
+    const int w = std::max(1, outer.width() - m.left() - m.right());
+    const int h = std::max(1, outer.height() - m.top() - m.bottom());
+    recentApplies.push_back(outer);
+    if (recentApplies.size() > 8) {
+        recentApplies.pop_front();
+    }
+    if (IsFixed(props.BorderStyle)) {
+        window->setFixedSize(w, h);
+    }
+    window->setGeometry(outer.x() + m.left(), outer.y() + m.top(), w, h);
+    window->LayoutChildren(QSize(w, h));
+}
+
+void Form::Impl::SyncFromWindow() {
+    if (!window->isVisible() || window->isMinimized()) {
+        return;
+    }
+    const QRect frame = window->frameGeometry();
+    const QRect geo = window->geometry();
+    const QMargins m(geo.left() - frame.left(), geo.top() - frame.top(),
+                     frame.right() - geo.right(), frame.bottom() - geo.bottom());
+    if (!marginsKnown || m != margins) {
+        const QMargins before = Margins();
+        marginsKnown = true;
+        margins = m;
+        KnownMargins(IsToolWindow(props.BorderStyle)) = m;
+        if (m != before) {
+            if (!sizeSet) {  // keep the layout's client area
+                form->width_ += ToTwips(m.left() + m.right() - before.left() - before.right());
+                form->height_ += ToTwips(m.top() + m.bottom() - before.top() - before.bottom());
+            }
+            ApplyGeometry();
+            return;
+        }
+    }
+    const QRect expected = OuterPixels();
+    if (frame == expected) {
+        recentApplies.assign(1, expected);
+        return;
+    }
+    const bool echoPos = std::any_of(recentApplies.begin(), recentApplies.end(),
+                                     [&](const QRect& r) { return r.topLeft() == frame.topLeft(); });
+    const bool echoSize = std::any_of(recentApplies.begin(), recentApplies.end(),
+                                      [&](const QRect& r) { return r.size() == frame.size(); });
+    if (echoPos && echoSize) {
+        return;
+    }
+    const bool moved = frame.topLeft() != expected.topLeft();
+    const bool sized = frame.size() != expected.size();
+    if (frame.x() != expected.x()) {
+        form->left_ = ToTwips(frame.x());
+    }
+    if (frame.y() != expected.y()) {
+        form->top_ = ToTwips(frame.y());
+    }
+    if (frame.width() != expected.width()) {
+        form->width_ = ToTwips(frame.width());
+        sizeSet = true;
+    }
+    if (frame.height() != expected.height()) {
+        form->height_ = ToTwips(frame.height());
+        sizeSet = true;
+    }
+    recentApplies.assign(1, OuterPixels());
+    if (moved) {
+        SendMove();
+    }
+    if (sized) {
+        SendSize();
+    }
+}
+
+void Form::Impl::SendMove() {
+    const QRect outer = OuterPixels();
+    const QMargins m = Margins();
+    const int x = outer.x() + m.left();
+    const int y = outer.y() + m.top() + MenuBarHeight(outer.width() - m.left() - m.right());
+    SendMessageA(form->hwnd_, WM_MOVE, 0, MakeLong(x, y));
+}
+
+void Form::Impl::SendSize() {
+    const bool minimised = window->windowState() & Qt::WindowMinimized;
+    SendMessageA(form->hwnd_, WM_SIZE, minimised ? 1 : 0,
+                 MakeLong(ToPixels(form->ScaleWidth()), ToPixels(form->ScaleHeight())));
+}
+
+void Form::Impl::Activated() {
+    if (LastActive() != form) {
+        LastActive() = form;
+        if (form->Activate) {
+            form->Activate();
+        }
+    }
+}
+
+void Form::Impl::ShowWindow(bool activate) {
+    const bool first = !shownOnce;
+    if (first) {
+        shownOnce = true;
+        SendSize();  // Resize at the first showing, before it is active
+    }
+    ApplyGeometry();
+    window->show();
+    window->raise();
+    if (activate) {
+        window->activateWindow();
+    }
+    if (first && firstFocus) {
+        firstFocus->widget_->setFocus(Qt::OtherFocusReason);
+    }
+    SyncFromWindow();
+}
+
+void Form::Impl::HideWindow() {
+    window->hide();
+    if (LastActive() == form) {
+        LastActive() = nullptr;
+    }
+}
+
+bool Form::Impl::HandleCancelKey(int qtKey) {
+    if (qtKey != Qt::Key_Escape) {
+        return false;
+    }
+    for (Control* c : controls) {
+        auto* button = dynamic_cast<CommandButton*>(c);
+        if (button && button->Cancel() && button->Enabled() && button->Visible()) {
+            if (button->Click) {
+                button->Click();
+            }
+            return true;
+        }
+    }
+    return false;
+}
+
+void Form::Impl::SetTopmost(bool topmost) {
+    window->winId();  // the QWindow, without showing
+    QWindow* handle = window->windowHandle();
+    Qt::WindowFlags flags = window->windowFlags();
+    flags.setFlag(Qt::WindowStaysOnTopHint, topmost);
+    window->overrideWindowFlags(flags);  // no re-creation of the window, so no flicker
+    if (handle) {
+        handle->setFlags(flags);
+    }
+}
+
+QImage& Form::Impl::Surface() {
+    const QSize size = client->size().expandedTo(QSize(1, 1));
+    if (surface.size() != size) {
+        QImage image(size, QImage::Format_RGB32);
+        image.fill(ToQColor(form->backColor_, SysColor(COLOR_BTNFACE)));
+        if (!surface.isNull()) {
+            QPainter(&image).drawImage(0, 0, surface);
+        }
+        surface = std::move(image);
+    }
+    return surface;
+}
+
+void Form::Impl::SendMenuSelect(int32_t id, int32_t flags, int32_t menuHandle) {
+    menuLoopActive = true;
+    SendMessageA(form->hwnd_, WM_MENUSELECT, MakeLong(id, flags), menuHandle);
+}
+
+void Form::Impl::MenuClosed() {
+    if (menuLoopActive) {
+        menuLoopActive = false;
+        SendMessageA(form->hwnd_, WM_MENUSELECT, MakeLong(0, 0xFFFF), 0);
+    }
+}
+
+void Form::Impl::ControlFocusIn(Control* control) {
+    if (activeControl == control) {
+        return;  // back from another window or a menu
+    }
+    if (activeControl && activeControl->LostFocus) {
+        activeControl->LostFocus();
+    }
+    activeControl = control;
+    if (control->GotFocus) {
+        control->GotFocus();
+    }
+}
+
+void Form::Impl::ControlFocusOut(Control* control, Qt::FocusReason reason) {
+    if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason ||
+        activeControl != control) {
+        return;
+    }
+    activeControl = nullptr;
+    if (control->LostFocus) {
+        control->LostFocus();
+    }
+}
+
+void Form::Impl::StopTimers() {
+    for (FormTimer* timer : timers) {
+        timer->SetEnabled(false);
+    }
+}
+
+// ---- Form
+
+Form::Form(const FormProps& props)
+    : impl_(std::make_unique<Impl>(this, props)), caption_(props.Caption),
+      backColor_(props.BackColor), font_(props.Font), hwnd_(NewHandle()) {
+    Container::form_ = this;
+    area_ = impl_->client;
+    RegisterForm(this);
+}
+
+Form::~Form() {
+    RemoveTrayIconsOf(hwnd_);
+    if (LastActive() == this) {
+        LastActive() = nullptr;
+    }
+    UnregisterForm(this);
+    delete impl_->window;
+}
+
+void Form::Show() {
+    impl_->ShowWindow(true);
+}
+
+void Form::Hide() {
+    impl_->HideWindow();
+}
+
+bool Form::Visible() const {
+    return impl_->window->isVisible();
+}
+
+void Form::SetVisible(bool visible) {
+    if (visible) {
+        Show();
+    } else {
+        Hide();
+    }
+}
+
+void Form::Move(int32_t left, int32_t top, int32_t width, int32_t height) {
+    const bool moved = left != left_ || top != top_;
+    const bool sized = width != width_ || height != height_;
+    left_ = left;
+    top_ = top;
+    width_ = width;
+    height_ = height;
+    if (sized) {
+        impl_->sizeSet = true;
+    }
+    if (!moved && !sized) {
+        return;
+    }
+    impl_->ApplyGeometry();
+    if (moved) {
+        impl_->SendMove();
+    }
+    if (sized) {
+        impl_->SendSize();
+    }
+}
+
+int32_t Form::ScaleWidth() const {
+    const QMargins m = impl_->Margins();
+    return std::max(0, width_ - ToTwips(m.left() + m.right()));
+}
+
+int32_t Form::ScaleHeight() const {
+    const QMargins m = impl_->Margins();
+    const int bar = impl_->MenuBarHeight(ToPixels(width_) - m.left() - m.right());
+    return std::max(0, height_ - ToTwips(m.top() + m.bottom() + bar));
+}
+
+int Form::WindowState() const {
+    const Qt::WindowStates state = impl_->window->windowState();
+    return state & Qt::WindowMinimized ? vbMinimized
+                                       : (state & Qt::WindowMaximized ? vbMaximized : vbNormal);
+}
+
+void Form::SetWindowState(int state) {
+    Qt::WindowStates s = impl_->window->windowState() &
+                         ~(Qt::WindowMinimized | Qt::WindowMaximized);
+    if (state == vbMinimized) {
+        s |= Qt::WindowMinimized;
+    } else if (state == vbMaximized) {
+        s |= Qt::WindowMaximized;
+    }
+    impl_->window->setWindowState(s);
+}
+
+void Form::SetCaption(std::u16string caption) {
+    caption_ = std::move(caption);
+    impl_->window->setWindowTitle(ToQ(caption_));
+}
+
+void Form::SetBackColor(Colour colour) {
+    backColor_ = colour;
+    impl_->surface = QImage();
+    impl_->client->update();
+}
+
+int32_t Form::hDC() {
+    if (impl_->hdc == 0) {
+        impl_->hdc = NewHandle();
+    }
+    return impl_->hdc;
+}
+
+int32_t Form::Icon() const {
+    return ProgramIconHandle();
+}
+
+void Form::ZOrder(int position) {
+    if (position == 1) {
+        impl_->window->lower();
+        return;
+    }
+    impl_->window->raise();
+    if (impl_->window->isVisible()) {
+        impl_->window->activateWindow();
+    }
+}
+
+void Form::PopupMenu(Menu& menu, int) {
+    if (impl_->popupOpen || !menu.menu_) {
+        return;
+    }
+    impl_->popupOpen = true;
+    menu.menu_->exec(QCursor::pos());
+    impl_->popupOpen = false;
+    impl_->MenuClosed();
+}

@@ -1,0 +1,108 @@
+#pragma once
+// The inside of a window: its Qt widgets, its controls and menus, and the state the toolkit and
+// the Win32 subset keep for it.
+
+#include <QImage>
+#include <QMargins>
+#include <QRect>
+#include <QWidget>
+
+#include <cstdint>
+#include <deque>
+#include <vector>
+
+#include "platform/forms/form.h"
+
+class QMenuBar;
+class FormTimer;
+class CommandButton;
+
+class FormWindow : public QWidget {
+public:
+    FormWindow(Form* form, Qt::WindowFlags flags);
+    void LayoutChildren(QSize size);  // menu bar on top, client area below
+
+protected:
+    bool event(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    Form* form_;
+};
+
+// The client area below the menu bar: background, drawing surface, MouseMove of the bare window.
+class ClientArea : public QWidget {
+public:
+    ClientArea(Form* form, QWidget* parent);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+
+private:
+    Form* form_;
+};
+
+struct Form::Impl {
+    Impl(Form* form, const FormProps& props);
+
+    void FinishLayout();  // after the members are built: menus, focus order, first size
+    void ApplyGeometry();
+    void SyncFromWindow();  // the window system moved or sized the window
+    void SendMove();
+    void SendSize();
+    void Activated();
+    void ShowWindow(bool activate);
+    void HideWindow();
+    bool HandleCancelKey(int qtKey);
+    void SetTopmost(bool topmost);
+    QMargins Margins() const;
+    int MenuBarHeight(int widthPx) const;
+    QRect OuterPixels() const;  // the truth in pixels
+    QImage& Surface();
+    void SendMenuSelect(int32_t id, int32_t flags, int32_t menuHandle);
+    void MenuClosed();
+    void ControlFocusIn(Control* control);
+    void ControlFocusOut(Control* control, Qt::FocusReason reason);
+    void StopTimers();
+
+    Form* form;
+    FormProps props;
+    FormWindow* window;
+    ClientArea* client;
+    QMenuBar* bar = nullptr;
+    int32_t barHandle = 0;
+    std::vector<Control*> controls;
+    std::vector<Menu*> topMenus;
+    std::vector<Menu*> menusInOrder;
+    std::vector<FormTimer*> timers;
+    FormSlot* slot = nullptr;
+    bool unloading = false;
+    bool shownOnce = false;
+    bool sizeSet = false;  // the program set the outer size: keep it when the frame is known
+    bool marginsKnown = false;
+    QMargins margins;
+    std::deque<QRect> recentApplies;  // reports of these are echoes, not the user's moves
+    Control* activeControl = nullptr;
+    Control* firstFocus = nullptr;
+    int32_t wndProc;
+    int32_t hdc = 0;
+    QImage surface;
+    bool repaintPending = false;
+    bool popupOpen = false;
+    bool menuLoopActive = false;
+};
+
+namespace forms_detail {
+// The toolkit's own window procedure, the tail of every window's chain.
+int32_t ToolkitWindowProc(int32_t hWnd, int32_t uMsg, int32_t wParam, int32_t lParam);
+void RemoveTrayIconsOf(int32_t hwnd);
+void HoldTimerTicks(bool hold);  // while held, ticks wait and come once afterwards
+void DestroyAllForms();          // at the end of the program, while Qt still runs
+void SetQuitWhenNoForms(bool quit);
+bool AnyFormLoaded();
+}  // namespace forms_detail

@@ -1,0 +1,112 @@
+#include "platform/forms/menu.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTimer>
+
+#include "platform/forms/form_impl.h"
+#include "platform/forms/qt_bridge.h"
+#include "platform/forms/registry.h"
+#include "platform/win32/win32.h"
+
+using namespace forms_detail;
+
+Menu::Menu(Form* parent, const MenuProps& props) : form_(parent), parent_(nullptr), p_(props) {
+    form_->impl().topMenus.push_back(this);
+}
+
+Menu::Menu(Menu* parent, const MenuProps& props)
+    : form_(parent->form_), parent_(parent), p_(props) {
+    parent->children_.push_back(this);
+}
+
+Menu::~Menu() {
+    delete menu_;  // its own action goes with it
+    if (!menu_) {
+        delete action_;
+    }
+}
+
+// Builds the Qt menu of this entry and its children, once the whole tree is declared.
+void Menu::Build() {
+    Form::Impl& d = form_->impl();
+    QWidget* owner = parent_ ? static_cast<QWidget*>(parent_->menu_) : d.bar;
+    if (!children_.empty()) {
+        menu_ = new QMenu(d.window);
+        action_ = menu_->menuAction();
+        handle_ = NewHandle();
+        QObject::connect(menu_, &QMenu::hovered, menu_, [this](QAction* action) {
+            for (Menu* child : children_) {
+                if (child->action_ == action) {
+                    int32_t flags = child->children_.empty() ? 0 : MF_POPUP;
+                    flags |= child->p_.Checked ? MF_CHECKED : 0;
+                    flags |= child->p_.Enabled ? 0 : MF_GRAYED;
+                    form_->impl().SendMenuSelect(child->id_, flags, handle_);
+                }
+            }
+        });
+        QObject::connect(menu_, &QMenu::aboutToHide, menu_, [form = form_] {
+            // Moving from one menu of the bar to the next hides one and shows the other; the
+            // menus have closed when no popup is left once the events have settled.
+            QTimer::singleShot(0, form->impl().window, [form] {
+                if (!QApplication::activePopupWidget() && !form->impl().popupOpen) {
+                    form->impl().MenuClosed();
+                }
+            });
+        });
+    } else {
+        action_ = new QAction(owner);
+        action_->setSeparator(p_.Caption == u"-");
+        QObject::connect(action_, &QAction::triggered, action_, [this] {
+            action_->setChecked(p_.Checked);  // the state is the program's, not the click's
+            if (Click) {
+                Click();
+            }
+        });
+    }
+    owner->addAction(action_);
+    Apply();
+    for (Menu* child : children_) {
+        child->Build();
+    }
+}
+
+void Menu::Apply() {
+    if (!action_) {
+        return;
+    }
+    action_->setText(ToQ(p_.Caption));
+    if (!action_->isSeparator() && !menu_) {
+        action_->setCheckable(p_.Checked);
+        action_->setChecked(p_.Checked);
+    }
+    action_->setEnabled(p_.Enabled);
+    action_->setVisible(p_.Visible);
+    if (!parent_ && form_->impl().bar) {
+        Form::Impl& d = form_->impl();
+        d.bar->setVisible(std::any_of(d.topMenus.begin(), d.topMenus.end(),
+                                      [](Menu* m) { return m->Visible(); }));
+    }
+}
+
+void Menu::SetCaption(const std::u16string& caption) {
+    p_.Caption = caption;
+    Apply();
+}
+
+void Menu::SetChecked(bool checked) {
+    p_.Checked = checked;
+    Apply();
+}
+
+void Menu::SetEnabled(bool enabled) {
+    p_.Enabled = enabled;
+    Apply();
+}
+
+void Menu::SetVisible(bool visible) {
+    p_.Visible = visible;
+    Apply();
+}

@@ -1,0 +1,75 @@
+#include "platform/forms/option_button.h"
+
+#include <QRadioButton>
+
+#include "platform/forms/qt_bridge.h"
+
+using namespace forms_detail;
+
+OptionButton::OptionButton(Container* parent, const ControlProps& p)
+    : Control(parent, p, new QRadioButton(ToQ(p.Caption))) {
+    auto* button = static_cast<QRadioButton*>(widget());
+    button->setChecked(p.Value != vbFalse);
+    QObject::connect(button, &QRadioButton::toggled, button, [this](bool on) {
+        if (on) {
+            Raise(Click);
+        }
+    });
+    ApplyColours();
+}
+
+std::u16string OptionButton::Caption() const {
+    return FromQ(static_cast<QRadioButton*>(widget())->text());
+}
+
+void OptionButton::SetCaption(const std::u16string& caption) {
+    static_cast<QRadioButton*>(widget())->setText(ToQ(caption));
+}
+
+int OptionButton::Value() const {
+    return static_cast<QRadioButton*>(widget())->isChecked() ? vbTrue : vbFalse;
+}
+
+void OptionButton::SetValue(int value) {
+    auto* button = static_cast<QRadioButton*>(widget());
+    if (value != vbFalse) {
+        button->setChecked(true);
+        return;
+    }
+    button->setAutoExclusive(false);  // the last selected button of a group may be cleared too
+    button->setChecked(false);
+    button->setAutoExclusive(true);
+}
+
+OptionButtonArray::OptionButtonArray(Container* parent, std::initializer_list<ControlProps> list) {
+    int index = 0;
+    for (const ControlProps& props : list) {
+        auto& b = *elements_.emplace_back(std::make_unique<OptionButton>(parent, props));
+        b.Click = [this, index] {
+            if (Click) {
+                Click(index);
+            }
+        };
+        b.GotFocus = [this, index] {
+            if (GotFocus) {
+                GotFocus(index);
+            }
+        };
+        b.LostFocus = [this, index] {
+            if (LostFocus) {
+                LostFocus(index);
+            }
+        };
+        b.KeyPress = [this, index](int& KeyAscii) {
+            if (KeyPress) {
+                KeyPress(index, KeyAscii);
+            }
+        };
+        b.MouseMove = [this, index](int Button, int Shift, int X, int Y) {
+            if (MouseMove) {
+                MouseMove(index, Button, Shift, X, Y);
+            }
+        };
+        ++index;
+    }
+}

@@ -1,0 +1,34 @@
+#include "platform/forms/picture_box.h"
+
+#include <QLabel>
+#include <QPixmap>
+
+#include "platform/forms/program_icon.h"
+#include "platform/forms/qt_bridge.h"
+
+using namespace forms_detail;
+
+PictureBox::PictureBox(Container* parent, const ControlProps& p)
+    : Control(parent, p, new QLabel) {
+    auto* label = static_cast<QLabel*>(widget());
+    label->setFocusPolicy(Qt::StrongFocus);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setFrameShape(p.BorderStyle == vbBSNone ? QFrame::NoFrame : QFrame::Box);
+    if (p.Picture == vbProgramIcon) {
+        const QPixmap icon = ProgramIconPixmap();
+        label->setPixmap(icon);
+        if (p.AutoSize) {
+            const int border = 2 * label->frameWidth();
+            Move(Left(), Top(), ToTwips(icon.width() + border), ToTwips(icon.height() + border));
+        }
+    }
+    ApplyColours();
+}
+
+void PictureBox::ApplyColours() {
+    QPalette palette = widget()->palette();
+    palette.setColor(QPalette::Window, ToQColor(BackColor(), SysColor(COLOR_BTNFACE)));
+    palette.setColor(QPalette::WindowText, ToQColor(ForeColor(), SysColor(COLOR_BTNTEXT)));
+    widget()->setPalette(palette);
+    widget()->setAutoFillBackground(true);
+}

@@ -1,0 +1,41 @@
+#include "platform/forms/program.h"
+
+#include <QApplication>
+#include <QSessionManager>
+
+#include "platform/forms/app.h"
+#include "platform/forms/form_impl.h"
+#include "platform/forms/qt_bridge.h"
+#include "platform/forms/registry.h"
+
+using namespace forms_detail;
+
+void ChooseDisplayPlatform() {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") &&
+        !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
+        !qEnvironmentVariableIsEmpty("DISPLAY")) {
+        qputenv("QT_QPA_PLATFORM", "xcb");
+    }
+}
+
+int RunProgram(int argc, char** argv, const std::function<void()>& start) {
+    std::vector<std::u16string> arguments;
+    for (int i = 1; i < argc; ++i) {
+        arguments.push_back(FromQ(QString::fromLocal8Bit(argv[i])));
+    }
+    forms_testing::SetCommandLine(std::move(arguments));  // before Qt takes its own options out
+    ChooseDisplayPlatform();
+    QApplication app(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+    QApplication::setApplicationName(ToQ(App.Title()));
+    QObject::connect(&app, &QGuiApplication::commitDataRequest, &app, [](QSessionManager&) {
+        for (Form* form : AllForms()) {
+            UnloadForm(*form, vbAppWindows);
+        }
+    });
+    SetQuitWhenNoForms(true);
+    start();
+    const int code = AnyFormLoaded() ? app.exec() : 0;
+    DestroyAllForms();
+    return code;
+}

@@ -1,0 +1,53 @@
+#include "platform/forms/program_icon.h"
+
+#include <QIcon>
+#include <QPainter>
+#include <QPixmap>
+
+#include "platform/forms/program.h"
+
+namespace forms_detail {
+
+namespace {
+
+QIcon& Icon() {
+    static QIcon icon;
+    return icon;
+}
+
+// A plain stand-in when the program gave no icon.
+QIcon DrawnIcon() {
+    QPixmap pixmap(32, 32);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setBrush(QColor(40, 110, 200));
+    painter.setPen(Qt::NoPen);
+    painter.drawRoundedRect(QRectF(1, 1, 30, 30), 6, 6);
+    painter.setBrush(Qt::white);
+    painter.drawEllipse(QRectF(9, 9, 14, 14));
+    painter.end();
+    return QIcon(pixmap);
+}
+
+}  // namespace
+
+const QIcon& ProgramIcon() {
+    if (Icon().isNull()) {
+        Icon() = DrawnIcon();
+    }
+    return Icon();
+}
+
+QPixmap ProgramIconPixmap() {
+    return ProgramIcon().pixmap(32, 32);
+}
+
+}  // namespace forms_detail
+
+void SetProgramIcon(const unsigned char* data, unsigned long size) {
+    QPixmap pixmap;
+    if (data && pixmap.loadFromData(data, uint(size))) {
+        forms_detail::Icon() = QIcon(pixmap);
+    }
+}

@@ -1,0 +1,9 @@
+#pragma once
+
+class QIcon;
+class QPixmap;
+
+namespace forms_detail {
+const QIcon& ProgramIcon();
+QPixmap ProgramIconPixmap();  // 32 x 32
+}  // namespace forms_detail

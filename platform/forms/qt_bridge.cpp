@@ -1,0 +1,208 @@
+#include "platform/forms/qt_bridge.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QPalette>
+#include <QScreen>
+
+namespace forms_detail {
+
+double TwipsPerPixel() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const double dpi = screen ? screen->logicalDotsPerInchY() : 96.0;
+    return 1440.0 / (dpi > 0 ? dpi : 96.0);
+}
+
+int ToPixels(int32_t twips) {
+    return qRound(twips / TwipsPerPixel());
+}
+
+int32_t ToTwips(int pixels) {
+    return int32_t(qRound(pixels * TwipsPerPixel()));
+}
+
+int32_t ToTwips(double pixels) {
+    return int32_t(qRound(pixels * TwipsPerPixel()));
+}
+
+namespace {
+
+QColor SystemColour(int index) {
+    const QPalette palette = QApplication::palette();
+    switch (index) {
+        case COLOR_SCROLLBAR:
+            return palette.color(QPalette::Midlight);
+        case COLOR_INACTIVECAPTION:
+            return palette.color(QPalette::Mid);
+        case COLOR_WINDOW:
+            return palette.color(QPalette::Base);
+        case COLOR_WINDOWFRAME:
+            return palette.color(QPalette::Shadow);
+        case COLOR_WINDOWTEXT:
+            return palette.color(QPalette::Text);
+        case COLOR_HIGHLIGHT:
+            return palette.color(QPalette::Highlight);
+        case COLOR_HIGHLIGHTTEXT:
+            return palette.color(QPalette::HighlightedText);
+        case COLOR_GRAYTEXT:
+            return palette.color(QPalette::Disabled, QPalette::Text);
+        case COLOR_BTNTEXT:
+            return palette.color(QPalette::ButtonText);
+        default:
+            return palette.color(QPalette::Button);
+    }
+}
+
+void AddFontSubstitutions() {
+    QFont::insertSubstitutions(u"ＭＳ ゴシック"_qs, {u"IPAGothic"_qs, u"IPAゴシック"_qs,
+                                                  u"Noto Sans Mono CJK JP"_qs, u"VL Gothic"_qs,
+                                                  u"TakaoGothic"_qs, u"Droid Sans Fallback"_qs});
+    QFont::insertSubstitutions(u"ＭＳ Ｐゴシック"_qs,
+                               {u"IPAPGothic"_qs, u"IPA Pゴシック"_qs, u"Noto Sans CJK JP"_qs,
+                                u"VL PGothic"_qs, u"TakaoPGothic"_qs, u"Droid Sans Fallback"_qs});
+}
+
+}  // namespace
+
+QColor ToQColor(Colour colour, Colour fallback) {
+    if (colour == DefaultColour) {
+        colour = fallback;
+    }
+    if (colour & 0x80000000u) {
+        return SystemColour(int(colour & 0xFF));
+    }
+    return QColor(int(colour & 0xFF), int(colour >> 8 & 0xFF), int(colour >> 16 & 0xFF));
+}
+
+QFont ToQFont(const FontSpec& spec) {
+    static const bool substituted = (AddFontSubstitutions(), true);
+    (void)substituted;
+    QFont font(ToQ(spec.Name));
+    font.setPointSizeF(spec.Size > 0 ? spec.Size : 9);
+    font.setBold(spec.Bold);
+    font.setItalic(spec.Italic);
+    font.setUnderline(spec.Underline);
+    return font;
+}
+
+int VirtualKey(const QKeyEvent& event) {
+    const int key = event.key();
+    if ((key >= Qt::Key_A && key <= Qt::Key_Z) || (key >= Qt::Key_0 && key <= Qt::Key_9)) {
+        if (key <= Qt::Key_9 && (event.modifiers() & Qt::KeypadModifier)) {
+            return 96 + (key - Qt::Key_0);  // VK_NUMPAD0..9
+        }
+        return key;  // Qt's codes are the ASCII upper-case letters and digits, as Windows'
+    }
+    if (key >= Qt::Key_F1 && key <= Qt::Key_F24) {
+        return 112 + (key - Qt::Key_F1);
+    }
+    switch (key) {
+        case Qt::Key_Backspace:
+            return 8;
+        case Qt::Key_Tab:
+        case Qt::Key_Backtab:
+            return 9;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            return 13;
+        case Qt::Key_Shift:
+            return 16;
+        case Qt::Key_Control:
+            return 17;
+        case Qt::Key_Alt:
+            return 18;
+        case Qt::Key_Pause:
+            return 19;
+        case Qt::Key_CapsLock:
+            return 20;
+        case Qt::Key_Escape:
+            return 27;
+        case Qt::Key_Space:
+            return 32;
+        case Qt::Key_PageUp:
+            return 33;
+        case Qt::Key_PageDown:
+            return 34;
+        case Qt::Key_End:
+            return 35;
+        case Qt::Key_Home:
+            return 36;
+        case Qt::Key_Left:
+            return 37;
+        case Qt::Key_Up:
+            return 38;
+        case Qt::Key_Right:
+            return 39;
+        case Qt::Key_Down:
+            return 40;
+        case Qt::Key_Insert:
+            return 45;
+        case Qt::Key_Delete:
+            return 46;
+        case Qt::Key_Menu:
+            return 93;
+        case Qt::Key_Semicolon:
+            return 186;
+        case Qt::Key_Equal:
+            return 187;
+        case Qt::Key_Comma:
+            return 188;
+        case Qt::Key_Minus:
+            return 189;
+        case Qt::Key_Period:
+            return 190;
+        case Qt::Key_Slash:
+            return 191;
+        case Qt::Key_QuoteLeft:
+            return 192;
+        case Qt::Key_BracketLeft:
+            return 219;
+        case Qt::Key_Backslash:
+            return 220;
+        case Qt::Key_BracketRight:
+            return 221;
+        case Qt::Key_Apostrophe:
+            return 222;
+        default:
+            return 0;
+    }
+}
+
+int ShiftBits(Qt::KeyboardModifiers modifiers) {
+    return (modifiers & Qt::ShiftModifier ? 1 : 0) | (modifiers & Qt::ControlModifier ? 2 : 0) |
+           (modifiers & Qt::AltModifier ? 4 : 0);
+}
+
+int MouseButtons(Qt::MouseButtons buttons) {
+    return (buttons & Qt::LeftButton ? 1 : 0) | (buttons & Qt::RightButton ? 2 : 0) |
+           (buttons & Qt::MiddleButton ? 4 : 0);
+}
+
+QString KeyChars(const QKeyEvent& event) {
+    const int key = event.key();
+    const Qt::KeyboardModifiers mods = event.modifiers();
+    if ((mods & Qt::AltModifier) && !(mods & Qt::ControlModifier)) {
+        return {};  // Alt combinations make no character
+    }
+    if ((mods & Qt::ControlModifier) && key >= Qt::Key_A && key <= Qt::Key_Z) {
+        return QString(QChar(char16_t(key - Qt::Key_A + 1)));
+    }
+    switch (key) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            return QStringLiteral("\r");
+        case Qt::Key_Escape:
+            return QString(QChar(char16_t(27)));
+        case Qt::Key_Backspace:
+            return QString(QChar(char16_t(8)));
+        default:
+            break;
+    }
+    const QString text = event.text();
+    if (text.isEmpty() || text.at(0) == QChar(127)) {
+        return {};
+    }
+    return text;
+}
+
+}  // namespace forms_detail

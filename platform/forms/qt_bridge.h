@@ -1,0 +1,44 @@
+#pragma once
+// Conversions between the toolkit's values and Qt's: text, twips, colours, fonts, keys.
+
+#include <QColor>
+#include <QFont>
+#include <QString>
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "platform/forms/colour.h"
+#include "platform/forms/font.h"
+
+class QKeyEvent;
+class QMouseEvent;
+class QWidget;
+
+namespace forms_detail {
+
+inline QString ToQ(std::u16string_view s) {
+    return QString(reinterpret_cast<const QChar*>(s.data()), qsizetype(s.size()));
+}
+inline std::u16string FromQ(const QString& s) {
+    return std::u16string(reinterpret_cast<const char16_t*>(s.utf16()), size_t(s.size()));
+}
+
+double TwipsPerPixel();  // 1440 / logical DPI of the primary screen
+int ToPixels(int32_t twips);
+int32_t ToTwips(int pixels);
+int32_t ToTwips(double pixels);
+
+// A colour of the layouts; DefaultColour gives fallback.
+QColor ToQColor(Colour colour, Colour fallback);
+QFont ToQFont(const FontSpec& font);
+
+// Windows virtual-key code of a key event, 0 when it has none.
+int VirtualKey(const QKeyEvent& event);
+int ShiftBits(Qt::KeyboardModifiers modifiers);
+int MouseButtons(Qt::MouseButtons buttons);
+// The characters a key event gives KeyPress (13 for Enter, 1 for Ctrl+A); empty when none.
+QString KeyChars(const QKeyEvent& event);
+
+}  // namespace forms_detail

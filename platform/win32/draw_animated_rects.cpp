@@ -1,0 +1,84 @@
+// The caption animation: an outline moving from one rectangle to another, drawn synchronously.
+
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QPainter>
+#include <QTimer>
+#include <QWidget>
+
+#include "platform/forms/form_impl.h"
+#include "platform/win32/win32.h"
+
+namespace {
+
+int& Duration() {
+    static int ms = 200;
+    return ms;
+}
+
+class Outline : public QWidget {
+public:
+    Outline()
+        : QWidget(nullptr, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
+                               Qt::WindowTransparentForInput | Qt::WindowDoesNotAcceptFocus |
+                               Qt::X11BypassWindowManagerHint) {
+        setAttribute(Qt::WA_ShowWithoutActivating);
+    }
+
+    void Place(const QRect& r) {
+        setGeometry(r);
+        const QRegion all(rect());
+        setMask(r.width() > 4 && r.height() > 4 ? all.subtracted(rect().adjusted(2, 2, -2, -2))
+                                                : all);
+        show();
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter(this).fillRect(rect(), palette().color(QPalette::Highlight));
+    }
+};
+
+int Lerp(int a, int b, double t) {
+    return a + int((b - a) * t);
+}
+
+}  // namespace
+
+int32_t DrawAnimatedRects(int32_t, int32_t idAni, const RECT* lprcFrom, const RECT* lprcTo) {
+    if (!lprcFrom || !lprcTo || idAni != IDANI_CAPTION) {
+        return 0;
+    }
+    if (Duration() <= 0) {
+        return 1;
+    }
+    Outline outline;
+    forms_detail::HoldTimerTicks(true);  // no tick runs in the middle of the animation
+    QElapsedTimer clock;
+    clock.start();
+    for (;;) {
+        const double t = std::min(1.0, double(clock.elapsed()) / Duration());
+        const RECT& a = *lprcFrom;
+        const RECT& b = *lprcTo;
+        const QRect r = QRect(QPoint(Lerp(a.left, b.left, t), Lerp(a.top, b.top, t)),
+                              QPoint(Lerp(a.right, b.right, t), Lerp(a.bottom, b.bottom, t)))
+                            .normalized();
+        outline.Place(r.isEmpty() ? QRect(r.topLeft(), QSize(1, 1)) : r);
+        if (t >= 1.0) {
+            break;
+        }
+        QEventLoop loop;
+        QTimer::singleShot(15, &loop, &QEventLoop::quit);
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
+    }
+    outline.hide();
+    forms_detail::HoldTimerTicks(false);
+    return 1;
+}
+
+namespace win32_testing {
+void SetAnimationDuration(int milliseconds) {
+    Duration() = milliseconds;
+}
+}  // namespace win32_testing

@@ -1,0 +1,27 @@
+#pragma once
+// The 96-byte record of Shell_NotifyIconA, read field by field.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace win32_detail {
+
+struct NotifyRecord {
+    int32_t cbSize;
+    int32_t hWnd;
+    int32_t uID;
+    int32_t uFlags;
+    int32_t uCallbackMessage;
+    int32_t hIcon;
+    std::u16string tip;  // decoded from code page 932 up to its first NUL
+};
+
+NotifyRecord ReadNotifyRecord(const void* data);
+std::u16string DecodeCp932(const char* bytes, size_t length);
+
+// The mouse messages a tray activation stands for, in order.
+enum class TrayActivation { Trigger, DoubleClick, Context, Middle };
+std::vector<int32_t> MouseMessagesFor(TrayActivation activation);
+
+}  // namespace win32_detail

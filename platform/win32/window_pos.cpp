@@ -1,0 +1,81 @@
+// Menu handle, window rectangle, place and z-order.
+
+#include <QWidget>
+
+#include "platform/forms/form_impl.h"
+#include "platform/forms/qt_bridge.h"
+#include "platform/forms/registry.h"
+#include "platform/win32/win32.h"
+
+using namespace forms_detail;
+
+int32_t GetMenu(int32_t hWnd) {
+    Form* form = FormFromHwnd(hWnd);
+    return form ? form->impl().barHandle : 0;
+}
+
+int32_t GetWindowRect(int32_t hWnd, RECT* lpRect) {
+    Form* form = FormFromHwnd(hWnd);
+    if (!form || !lpRect) {
+        return 0;
+    }
+    const QRect r = form->impl().OuterPixels();
+    *lpRect = {r.x(), r.y(), r.x() + r.width(), r.y() + r.height()};
+    return 1;
+}
+
+int32_t SetWindowPos(int32_t hWnd, int32_t hWndInsertAfter, int32_t X, int32_t Y, int32_t cx,
+                     int32_t cy, int32_t uFlags) {
+    Form* form = FormFromHwnd(hWnd);
+    if (!form) {
+        return 0;
+    }
+    Form::Impl& d = form->impl();
+    if (!(uFlags & SWP_NOZORDER)) {
+        if (hWndInsertAfter == HWND_TOPMOST || hWndInsertAfter == HWND_NOTOPMOST) {
+            d.SetTopmost(hWndInsertAfter == HWND_TOPMOST);
+        }
+        if (hWndInsertAfter == HWND_BOTTOM) {
+            d.window->lower();
+        } else {
+            d.window->raise();
+        }
+    }
+    if (!(uFlags & SWP_NOMOVE) || !(uFlags & SWP_NOSIZE)) {
+        const QRect now = d.OuterPixels();
+        const bool move = !(uFlags & SWP_NOMOVE);
+        const bool size = !(uFlags & SWP_NOSIZE);
+        form->Move(move && X != now.x() ? ToTwips(X) : form->Left(),
+                   move && Y != now.y() ? ToTwips(Y) : form->Top(),
+                   size && cx != now.width() ? ToTwips(cx) : form->Width(),
+                   size && cy != now.height() ? ToTwips(cy) : form->Height());
+    }
+    const bool activate = !(uFlags & SWP_NOACTIVATE);
+    if (uFlags & SWP_SHOWWINDOW) {
+        d.ShowWindow(activate);
+    } else if (uFlags & SWP_HIDEWINDOW) {
+        d.HideWindow();
+    } else if (activate && d.window->isVisible()) {
+        d.window->activateWindow();
+    }
+    return 1;
+}
+
+int32_t SetPixelV(int32_t hdc, int32_t X, int32_t Y, int32_t crColor) {
+    Form* form = FormFromHdc(hdc);
+    if (!form) {
+        return 0;
+    }
+    Form::Impl& d = form->impl();
+    QImage& surface = d.Surface();
+    if (X < 0 || Y < 0 || X >= surface.width() || Y >= surface.height()) {
+        return 0;
+    }
+    const auto c = uint32_t(crColor);
+    surface.setPixel(X, Y, qRgb(int(c & 0xFF), int(c >> 8 & 0xFF), int(c >> 16 & 0xFF)));
+    if (!d.repaintPending) {  // one repaint for all the pixels of a tick
+        d.repaintPending = true;
+        d.client->update();
+    }
+    return 1;
+}
