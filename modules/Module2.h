@@ -2,7 +2,9 @@
 // procedure of the main window (docking, tray messages, menu hints).
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <string_view>
 
 class Form;
 class Label;
@@ -15,6 +17,31 @@ int32_t SetTopmost(Form& window, int32_t mode);
 // application's title as tooltip. Both return Shell_NotifyIconA's result.
 int32_t TrayAddIcon();
 int32_t TrayDeleteIcon();
+
+// The icon record as Shell_NotifyIconA takes it: the seven fields of the system's record, then
+// two of the program's own that stay zero.
+struct TrayIconRecord {
+    int32_t cbSize;
+    int32_t hWnd;
+    int32_t uID;
+    int32_t uFlags;
+    int32_t uCallbackMessage;
+    int32_t hIcon;
+    char szTip[64];  // code page 932
+    int32_t Reserved1;
+    int32_t Reserved2;
+};
+static_assert(sizeof(TrayIconRecord) == 96);
+static_assert(offsetof(TrayIconRecord, hWnd) == 4 && offsetof(TrayIconRecord, uID) == 8 &&
+              offsetof(TrayIconRecord, uFlags) == 12 &&
+              offsetof(TrayIconRecord, uCallbackMessage) == 16 &&
+              offsetof(TrayIconRecord, hIcon) == 20 && offsetof(TrayIconRecord, szTip) == 24 &&
+              offsetof(TrayIconRecord, Reserved1) == 88 &&
+              offsetof(TrayIconRecord, Reserved2) == 92);
+
+// The record of the main window's icon. The tip is cut or padded with spaces to 64 characters,
+// then encoded; the field keeps the first 64 bytes.
+TrayIconRecord MakeTrayRecord(int32_t flags, std::u16string_view tip);
 
 inline constexpr int32_t kTrayCallbackMessage = 1025;  // WM_USER + 1
 inline constexpr int32_t kMenuHintOffset = 100;        // menu entry n has hint string n + 100
