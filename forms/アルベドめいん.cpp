@@ -7,4 +7,8 @@
             .BorderStyle = vbSizable,
             .MinButton = true,
             .MaxButton = false,
-            .Font = {u"ＭＳ ゴシック", 9}}) {}
+            .Font = {u"ＭＳ ゴシック", 9}}) {
+    // The version window.
+    mnuVer.Click = [this] { mnuVer_Click(); };
+    mnu隠しHelp.Click = [this] { mnu隠しHelp_Click(); };
+}

@@ -143,6 +143,11 @@ class アルベドめいん : public Form {
     Menu mnusen{&mnuFile2, {.Caption = u"-"}};
     Menu mnu隠しHelp{&mnuFile2, {.Caption = u"ヘルプ"}};
     Menu mnu隠しend{&mnuFile2, {.Caption = u"終了"}};
+
+  private:
+    // The version window (forms/アルベドめいん_windows.cpp).
+    void mnuVer_Click();
+    void mnu隠しHelp_Click();
 };
 
 namespace Forms {
