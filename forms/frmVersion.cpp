@@ -15,6 +15,7 @@ frmVersion::frmVersion()
     Timer1.Timer = [this] { Timer1_Timer(); };
     Timer2.Timer = [this] { Timer2_Timer(); };
     Picture1.KeyPress = [this](int& KeyAscii) { Picture1_KeyPress(KeyAscii); };
+    Picture1.KeyDown = [this](int& KeyCode, int) { Picture1_KeyDown(KeyCode); };
     Picture1.KeyUp = [this](int& KeyCode, int) { Picture1_KeyUp(KeyCode); };
     lblOK.MouseDown = [this](int, int, int, int) { lblOK_MouseDown(); };
     lblOK.MouseUp = [this](int, int, int, int) { lblOK_MouseUp(); };

@@ -27,6 +27,15 @@ class frmVersion : public Form {
                          .BorderStyle = vbBSNone,
                          .AutoSize = true,
                          .Picture = vbProgramIcon}};
+    Label lblVersion{this,
+                     {.Left = 930,
+                      .Top = 180,
+                      .Width = 2595,
+                      .Height = 1815,
+                      .ForeColor = RGB(255, 255, 255),
+                      .BackStyle = vbTransparent,
+                      .Alignment = vbLeftJustify}};
+    // Made after lblVersion so that it lies above it: the risen text covers most of " OK ".
     Label lblOK{this,
                 {.Caption = u" OK ",
                  .Left = 3150,
@@ -37,14 +46,6 @@ class frmVersion : public Form {
                  .ForeColor = RGB(255, 255, 255),
                  .BackStyle = vbTransparent,
                  .Alignment = vbCenter}};
-    Label lblVersion{this,
-                     {.Left = 930,
-                      .Top = 180,
-                      .Width = 2595,
-                      .Height = 1815,
-                      .ForeColor = RGB(255, 255, 255),
-                      .BackStyle = vbTransparent,
-                      .Alignment = vbLeftJustify}};
 
     // The state Load makes for the dots.
     const std::vector<VersionDot>& Dots() const { return dots_; }
@@ -59,6 +60,7 @@ class frmVersion : public Form {
     // Closing (forms/frmVersion_closing.cpp).
     void Form_KeyPress(int& KeyAscii);
     void Picture1_KeyPress(int& KeyAscii);
+    void Picture1_KeyDown(int& KeyCode);
     void Picture1_KeyUp(int& KeyCode);
     void lblOK_MouseDown();
     void lblOK_MouseUp();
@@ -69,6 +71,7 @@ class frmVersion : public Form {
     float angle_ = 0;
     double cosine_ = 1;  // of angle_, for every step of every dot
     double sine_ = 0;
+    bool closingKeyDown_ = false;  // Enter or Esc went down in this window
 };
 
 namespace Forms {

@@ -28,8 +28,16 @@ void frmVersion::Picture1_KeyPress(int& KeyAscii) {
     }
 }
 
-void frmVersion::Picture1_KeyUp(int& KeyCode) {
+// The release of the Enter that chose the menu item comes here too; only a key pressed in this
+// window closes it on release.
+void frmVersion::Picture1_KeyDown(int& KeyCode) {
     if (ClosesTheWindow(KeyCode)) {
+        closingKeyDown_ = true;
+    }
+}
+
+void frmVersion::Picture1_KeyUp(int& KeyCode) {
+    if (ClosesTheWindow(KeyCode) && closingKeyDown_) {
         StopAndUnload();
     }
 }
