@@ -30,8 +30,8 @@ bool IsFixed(int border) {
 }
 
 Qt::WindowFlags FlagsFor(const FormProps& p) {
-    Qt::WindowFlags flags = Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                            Qt::WindowCloseButtonHint;
+    Qt::WindowFlags flags =
+        Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
     if (IsToolWindow(p.BorderStyle)) {
         return flags | Qt::Tool;
     }
@@ -66,8 +66,11 @@ int32_t MakeLong(int low, int high) {
 // ---- Form::Impl
 
 Form::Impl::Impl(Form* f, const FormProps& p)
-    : form(f), props(p), window(new FormWindow(f, FlagsFor(p))),
-      client(new ClientArea(f, window)), wndProc(AddressOf(ToolkitWindowProc)) {
+    : form(f),
+      props(p),
+      window(new FormWindow(f, FlagsFor(p))),
+      client(new ClientArea(f, window)),
+      wndProc(AddressOf(ToolkitWindowProc)) {
     window->setWindowTitle(ToQ(p.Caption));
     window->setWindowIcon(ProgramIcon());
     window->setFont(ToQFont(p.Font));
@@ -116,8 +119,8 @@ void Form::Impl::FinishLayout() {
                 }
             }
         });
-        bar->setVisible(std::any_of(topMenus.begin(), topMenus.end(),
-                                    [](Menu* m) { return m->Visible(); }));
+        bar->setVisible(
+            std::any_of(topMenus.begin(), topMenus.end(), [](Menu* m) { return m->Visible(); }));
     }
     std::vector<Control*> order;
     for (Control* c : controls) {
@@ -139,8 +142,8 @@ void Form::Impl::FinishLayout() {
         const QMargins m = Margins();
         const int clientW = ToPixels(props.ClientWidth);
         form->width_ = ToTwips(clientW + m.left() + m.right());
-        form->height_ = ToTwips(ToPixels(props.ClientHeight) + m.top() + m.bottom() +
-                                MenuBarHeight(clientW));
+        form->height_ =
+            ToTwips(ToPixels(props.ClientHeight) + m.top() + m.bottom() + MenuBarHeight(clientW));
     }
     ApplyGeometry();
 }
@@ -188,8 +191,9 @@ void Form::Impl::SyncFromWindow() {
         recentApplies.assign(1, expected);
         return;
     }
-    const bool echoPos = std::any_of(recentApplies.begin(), recentApplies.end(),
-                                     [&](const QRect& r) { return r.topLeft() == frame.topLeft(); });
+    const bool echoPos =
+        std::any_of(recentApplies.begin(), recentApplies.end(),
+                    [&](const QRect& r) { return r.topLeft() == frame.topLeft(); });
     const bool echoSize = std::any_of(recentApplies.begin(), recentApplies.end(),
                                       [&](const QRect& r) { return r.size() == frame.size(); });
     if (echoPos && echoSize) {
@@ -353,8 +357,11 @@ void Form::Impl::StopTimers() {
 // ---- Form
 
 Form::Form(const FormProps& props)
-    : impl_(std::make_unique<Impl>(this, props)), caption_(props.Caption),
-      backColor_(props.BackColor), font_(props.Font), hwnd_(NewHandle()) {
+    : impl_(std::make_unique<Impl>(this, props)),
+      caption_(props.Caption),
+      backColor_(props.BackColor),
+      font_(props.Font),
+      hwnd_(NewHandle()) {
     Container::form_ = this;
     area_ = impl_->client;
     RegisterForm(this);
@@ -429,8 +436,8 @@ int Form::WindowState() const {
 }
 
 void Form::SetWindowState(int state) {
-    Qt::WindowStates s = impl_->window->windowState() &
-                         ~(Qt::WindowMinimized | Qt::WindowMaximized);
+    Qt::WindowStates s =
+        impl_->window->windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized);
     if (state == vbMinimized) {
         s |= Qt::WindowMinimized;
     } else if (state == vbMaximized) {

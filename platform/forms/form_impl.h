@@ -18,11 +18,11 @@ class FormTimer;
 class CommandButton;
 
 class FormWindow : public QWidget {
-public:
+  public:
     FormWindow(Form* form, Qt::WindowFlags flags);
     void LayoutChildren(QSize size);  // menu bar on top, client area below
 
-protected:
+  protected:
     bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
@@ -30,20 +30,20 @@ protected:
     void changeEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
-private:
+  private:
     Form* form_;
 };
 
 // The client area below the menu bar: background, drawing surface, MouseMove of the bare window.
 class ClientArea : public QWidget {
-public:
+  public:
     ClientArea(Form* form, QWidget* parent);
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
 
-private:
+  private:
     Form* form_;
 };
 

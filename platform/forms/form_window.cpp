@@ -57,8 +57,7 @@ void FormWindow::keyPressEvent(QKeyEvent* event) {
     if (d.HandleCancelKey(event->key())) {
         return;
     }
-    const QWidget* focus = QApplication::focusWidget();
-    if (focus && isAncestorOf(focus)) {
+    if (focusWidget()) {
         return;  // a control's key that it did not take
     }
     for (QChar c : KeyChars(*event)) {
