@@ -7,4 +7,8 @@
             .BorderStyle = vbSizable,
             .MinButton = true,
             .MaxButton = false,
-            .Font = {u"ＭＳ ゴシック", 9}}) {}
+            .Font = {u"ＭＳ ゴシック", 9}}) {
+    // The result window's slide.
+    Cmd小窓.Click = [this] { Cmd小窓_Click(); };
+    Timer1.Timer = [this] { Timer1_Timer(); };
+}

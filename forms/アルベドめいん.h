@@ -143,6 +143,16 @@ class アルベドめいん : public Form {
     Menu mnusen{&mnuFile2, {.Caption = u"-"}};
     Menu mnu隠しHelp{&mnuFile2, {.Caption = u"ヘルプ"}};
     Menu mnu隠しend{&mnuFile2, {.Caption = u"終了"}};
+
+    // Places and shows the result window after a conversion: under this window at once without
+    // the animation, otherwise behind it with the slide out started.
+    void ShowResult();
+
+  private:
+    // The result window's slide (アルベドめいん_slide.cpp).
+    bool SlideOut = false;
+    void Cmd小窓_Click();
+    void Timer1_Timer();
 };
 
 namespace Forms {
