@@ -94,6 +94,10 @@ QRect Form::Impl::OuterPixels() const {
 }
 
 void Form::Impl::FinishLayout() {
+    if (laidOut) {
+        return;
+    }
+    laidOut = true;
     if (!topMenus.empty()) {
         bar = new QMenuBar(window);
         bar->setNativeMenuBar(false);
@@ -137,6 +141,8 @@ void Form::Impl::FinishLayout() {
     }
     if (!order.empty()) {
         firstFocus = order.front();
+    } else {
+        window->setFocusPolicy(Qt::StrongFocus);
     }
     if (!sizeSet) {
         const QMargins m = Margins();
@@ -154,7 +160,7 @@ void Form::Impl::ApplyGeometry() {
     const int w = std::max(1, outer.width() - m.left() - m.right());
     const int h = std::max(1, outer.height() - m.top() - m.bottom());
     recentApplies.push_back(outer);
-    if (recentApplies.size() > 8) {
+    if (recentApplies.size() > 16) {
         recentApplies.pop_front();
     }
     if (IsFixed(props.BorderStyle)) {
@@ -183,12 +189,14 @@ void Form::Impl::SyncFromWindow() {
                 form->height_ += ToTwips(m.top() + m.bottom() - before.top() - before.bottom());
             }
             ApplyGeometry();
+            if (sizeSet) {  // the outer size stays, so the client area changed
+                SendSize();
+            }
             return;
         }
     }
     const QRect expected = OuterPixels();
     if (frame == expected) {
-        recentApplies.assign(1, expected);
         return;
     }
     const bool echoPos =
@@ -215,7 +223,6 @@ void Form::Impl::SyncFromWindow() {
         form->height_ = ToTwips(frame.height());
         sizeSet = true;
     }
-    recentApplies.assign(1, OuterPixels());
     if (moved) {
         SendMove();
     }
@@ -248,6 +255,7 @@ void Form::Impl::Activated() {
 }
 
 void Form::Impl::ShowWindow(bool activate) {
+    FinishLayout();  // a window made without a handle
     const bool first = !shownOnce;
     if (first) {
         shownOnce = true;

@@ -69,7 +69,7 @@ class Form : public Container, public Placement<Form> {
     std::function<void()> Resize;    // every change of size, and the first showing
     std::function<void(int& Cancel, int UnloadMode)> QueryUnload;
     std::function<void(int& Cancel)> Unload;
-    std::function<void()> LostFocus;
+    std::function<void()> LostFocus;  // only a window without focusable controls has the focus
     std::function<void(int& KeyAscii)> KeyPress;  // only while none of its controls has focus
     std::function<void(int Button, int Shift, int X, int Y)> MouseMove;  // over the bare area
 

@@ -29,6 +29,7 @@ class FormWindow : public QWidget {
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
   private:
     Form* form_;
@@ -50,7 +51,7 @@ class ClientArea : public QWidget {
 struct Form::Impl {
     Impl(Form* form, const FormProps& props);
 
-    void FinishLayout();  // after the members are built: menus, focus order, first size
+    void FinishLayout();  // once the members are built: menus, focus order, first size
     void ApplyGeometry();
     void SyncFromWindow();  // the window system moved or sized the window
     void SendMove();
@@ -81,6 +82,7 @@ struct Form::Impl {
     std::vector<Menu*> menusInOrder;
     std::vector<FormTimer*> timers;
     FormSlot* slot = nullptr;
+    bool laidOut = false;
     bool unloading = false;
     bool shownOnce = false;
     bool sizeSet = false;  // the program set the outer size: keep it when the frame is known

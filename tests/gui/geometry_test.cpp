@@ -93,3 +93,35 @@ TEST_F(FormsTest, BorderStylesGiveTheirKindsOfWindow) {
     EXPECT_EQ(Fixed->ScaleHeight(), ToTwips(ToPixels(2490)));  // no menu bar
     Fixed.Unload();
 }
+
+TEST_F(FormsTest, TheWindowSystemsMovesBecomeTheTruthButLateEchoesDoNot) {
+    TestForm& f = *Win;
+    ShowActive(f);
+    std::vector<int32_t> moves;
+    static std::vector<int32_t>* seen;
+    seen = &moves;
+    static int32_t prev;
+    prev = SetWindowLongA(f.hWnd(), GWL_WNDPROC,
+                          AddressOf([](int32_t h, int32_t m, int32_t w, int32_t l) {
+                              if (m == WM_MOVE) {
+                                  seen->push_back(l);
+                              }
+                              return CallWindowProcA(prev, h, m, w, l);
+                          }));
+    f.Move(1500, 1500, 6930, 2760);
+    f.SetTop(1530);
+    f.SetTop(1560);
+    EXPECT_EQ(moves.size(), 3u);
+    // A report of a place the program gave a moment ago is an echo of it.
+    WidgetOf(f)->move(ToPixels(1500), ToPixels(1530));
+    Settle();
+    EXPECT_EQ(f.Top(), 1560);
+    EXPECT_EQ(moves.size(), 3u);
+    // The user drags the window: the new place is the window's and the procedure hears of it.
+    WidgetOf(f)->move(333, 222);
+    Settle();
+    EXPECT_EQ(f.Left(), ToTwips(333));
+    EXPECT_EQ(f.Top(), ToTwips(222));
+    EXPECT_EQ(moves.size(), 4u);
+    SetWindowLongA(f.hWnd(), GWL_WNDPROC, prev);
+}

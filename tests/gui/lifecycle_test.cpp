@@ -108,3 +108,20 @@ TEST_F(FormsTest, ResizeOnEverySizeChangeOnly) {
     Win->SetWindowState(vbNormal);
     EXPECT_EQ(Win->WindowState(), vbNormal);
 }
+
+TEST_F(FormsTest, OnlyAWindowWithoutControlsLosesTheFocusItself) {
+    class Bare : public Form {
+      public:
+        Bare() : Form({}) {
+            LostFocus = [] { g_log.push_back("Bare_LostFocus"); };
+        }
+    } bare;
+    Win->LostFocus = [] { g_log.push_back("Win_LostFocus"); };
+    ShowActive(*Win);
+    ShowActive(bare);
+    ShowActive(*Other);
+    ShowActive(bare);
+    ShowActive(*Win);
+    EXPECT_EQ(std::count(g_log.begin(), g_log.end(), "Bare_LostFocus"), 2);
+    EXPECT_EQ(std::count(g_log.begin(), g_log.end(), "Win_LostFocus"), 0);
+}
