@@ -7,6 +7,8 @@
 #include <QMimeData>
 #include <QUrl>
 
+#include <sys/stat.h>
+
 #include <functional>
 #include <memory>
 
@@ -114,6 +116,8 @@ void Drop(QWidget* target, std::unique_ptr<QMimeData> data) {
 TEST_F(InputBoxTest, DroppedData) {
     const std::filesystem::path text = Folder() / "入力.txt";
     std::ofstream(text, std::ios::binary) << "あい\r\nう\nえ";
+    const std::filesystem::path fifo = Folder() / "fifo";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
     const std::filesystem::path other = Folder() / "other.txt";
     std::ofstream(other, std::ios::binary) << "x";
     const auto url = [](const std::filesystem::path& p) {
@@ -137,6 +141,8 @@ TEST_F(InputBoxTest, DroppedData) {
          vbInformation},
         {"a folder", [&](QMimeData& d) { d.setUrls({url(Folder())}); }, u"前"},
         {"a missing file", [&](QMimeData& d) { d.setUrls({url(Folder() / "無い.txt")}); }, u"前"},
+        {"a FIFO", [&](QMimeData& d) { d.setUrls({url(fifo)}); }, u"前"},  // never opened
+        {"a device", [&](QMimeData& d) { d.setUrls({url("/dev/zero")}); }, u"前"},
         {"text from another program",
          [](QMimeData& d) { d.setText(QStringLiteral("ドラッグした文字")); }, u"前",
          u"不正なデータ形式です。", vbCritical},
