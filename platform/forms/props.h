@@ -67,7 +67,7 @@ struct ControlProps {
     int Alignment = vbLeftJustify;    // label
     int MousePointer = vbDefault;     // any control
     int BorderStyle = vbFixedSingle;  // picture box
-    bool AutoSize = false;            // label, picture box
+    bool AutoSize = false;            // picture box: sized to its picture
     int Value = 0;                    // check box 0/1, option button vbTrue/vbFalse
     bool Cancel = false;              // command button: Esc anywhere in the window clicks it
     bool MultiLine = false;           // text box

@@ -189,8 +189,8 @@ QString KeyChars(const QKeyEvent& event) {
     }
     switch (key) {
         case Qt::Key_Return:
-        case Qt::Key_Enter:
-            return QStringLiteral("\r");
+        case Qt::Key_Enter:  // Ctrl+Enter gives LF, as on Windows
+            return (mods & Qt::ControlModifier) ? QStringLiteral("\n") : QStringLiteral("\r");
         case Qt::Key_Escape:
             return QString(QChar(char16_t(27)));
         case Qt::Key_Backspace:

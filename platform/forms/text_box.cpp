@@ -168,7 +168,7 @@ bool TextBox::InsertCharacters(const std::u16string& chars) {
         return true;
     }
     QString text = ToQ(chars);
-    if (text == QStringLiteral("\r")) {
+    if (text == QStringLiteral("\r") || text == QStringLiteral("\n")) {
         if (!model_->multiLine) {
             return true;
         }

@@ -13,6 +13,10 @@ PROGRAM = pathlib.Path(os.environ["MOJIKAEKKO_PROGRAM"])
 ARTIFACTS = pathlib.Path(os.environ["MOJIKAEKKO_ARTIFACTS"])
 
 
+def setUpModule():
+    shutil.rmtree(ARTIFACTS, ignore_errors=True)  # no screenshot or log of an earlier run
+
+
 def colour_count(desk, window):
     """How many colours the window shows: one while it is still unpainted."""
     out = subprocess.run(
@@ -20,6 +24,18 @@ def colour_count(desk, window):
         env=desk.env, capture_output=True, text=True, timeout=30,
     ).stdout
     return int(out) if out.strip().isdigit() else 0
+
+
+# Bits of _MOTIF_WM_HINTS: functions, then decorations.
+MWM_FUNC_MINIMIZE, MWM_FUNC_MAXIMIZE = 8, 16
+MWM_DECOR_MINIMIZE, MWM_DECOR_MAXIMIZE = 32, 64
+
+
+def motif_hints(desk, window):
+    """(functions, decorations) the window asks of the window manager."""
+    out = desk.run("xprop", "-id", window.wid, "_MOTIF_WM_HINTS")
+    values = [int(v, 0) for v in out.split("=", 1)[1].split(",")]
+    return values[1], values[2]
 
 
 class StartTest(unittest.TestCase):
@@ -37,6 +53,12 @@ class StartTest(unittest.TestCase):
             window = desk.wait_window("^もじかえっこ", pid=process.pid)
             wait_for("the main window to be painted", lambda: colour_count(desk, window) > 8)
             desk.screenshot("main-window")
+
+            # A minimise box and no maximise box. Openbox draws every button whatever a window
+            # asks, so the request itself is checked.
+            functions, decorations = motif_hints(desk, window)
+            self.assertTrue(functions & MWM_FUNC_MINIMIZE and decorations & MWM_DECOR_MINIMIZE)
+            self.assertFalse(functions & MWM_FUNC_MAXIMIZE or decorations & MWM_DECOR_MAXIMIZE)
 
             window.close()
             try:

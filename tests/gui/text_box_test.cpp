@@ -74,8 +74,10 @@ TEST_F(FormsTest, TypingKeepsOtherBreaksAndMakesNewOnesCrLf) {
     QTest::keyClick(edit, Qt::Key_X);
     QTest::keyClick(edit, Qt::Key_Return);
     QTest::keyClick(edit, Qt::Key_Return, Qt::ShiftModifier);  // a paragraph too, not U+2028
-    EXPECT_EQ(f.Txt.Text(), u"a\rb\nx\r\n\r\nc");
-    EXPECT_EQ(f.Txt.SelStart(), 9);
+    QTest::keyClick(edit, Qt::Key_Return, Qt::ControlModifier);
+    EXPECT_EQ(f.Txt.Text(), u"a\rb\nx\r\n\r\n\r\nc");
+    EXPECT_EQ(f.Txt.SelStart(), 11);
+    QTest::keyClick(edit, Qt::Key_Backspace);
     QTest::keyClick(edit, Qt::Key_Backspace);
     QTest::keyClick(edit, Qt::Key_Backspace);
     QTest::keyClick(edit, Qt::Key_Backspace);

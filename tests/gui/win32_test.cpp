@@ -108,9 +108,9 @@ TEST_F(FormsTest, SetWindowPosShowsAndSetsTheTopmostFlagOnTheWindow) {
 
 TEST_F(FormsTest, NotifyIconRecordIsReadAndNeedsANotificationArea) {
     TestForm& f = *Win;
-    const auto add = Record(f.hWnd(), NIF_MESSAGE | NIF_ICON | NIF_TIP,
-                            "\x82\xe0\x82\xb6\x82\xa9\x82\xa6\x82\xc1\x82\xb1");  // もじかえっこ
-    const win32_detail::NotifyRecord r = win32_detail::ReadNotifyRecord(add.data());
+    auto add = Record(f.hWnd(), NIF_MESSAGE | NIF_ICON | NIF_TIP,
+                      "\x82\xe0\x82\xb6\x82\xa9\x82\xa6\x82\xc1\x82\xb1");  // もじかえっこ
+    const win32_detail::NotifyRecord r = *win32_detail::ReadNotifyRecord(add.data());
     EXPECT_EQ(r.cbSize, 96);
     EXPECT_EQ(r.hWnd, f.hWnd());
     EXPECT_EQ(r.uID, 1);
@@ -118,7 +118,14 @@ TEST_F(FormsTest, NotifyIconRecordIsReadAndNeedsANotificationArea) {
     EXPECT_EQ(r.uCallbackMessage, 1025);
     EXPECT_EQ(r.hIcon, 77);
     EXPECT_EQ(r.tip, u"もじかえっこ");
-    EXPECT_EQ(win32_detail::ReadNotifyRecord(Record(0, 5, "").data()).tip, u"");
+    EXPECT_EQ(win32_detail::ReadNotifyRecord(Record(0, 5, "").data())->tip, u"");
+    auto tooShort = add;
+    tooShort[0] = 40;
+    EXPECT_FALSE(win32_detail::ReadNotifyRecord(tooShort.data()).has_value());
+    // Bytes that are not code page 932 are skipped; the field ends at 64 bytes without a NUL.
+    EXPECT_EQ(win32_detail::DecodeCp932("a\xff\x82\xa0", 4), u"aあ");
+    std::memset(add.data() + 24, 'x', 64);
+    EXPECT_EQ(win32_detail::ReadNotifyRecord(add.data())->tip.size(), 64u);
     // The offscreen platform has no notification area: adding fails, and so does removing.
     EXPECT_FALSE(QSystemTrayIcon::isSystemTrayAvailable());
     EXPECT_EQ(Shell_NotifyIconA(NIM_ADD, add.data()), 0);
