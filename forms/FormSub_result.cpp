@@ -22,8 +22,8 @@ void FormSub::Form_Activate() {
 }
 
 void FormSub::Form_Resize() {
-    // Only the active window drives the other; a closing main window is not brought back.
-    if (ActiveFormFlag == 1 && Forms::アルベドめいん.IsLoaded()) {
+    // Only the active window drives the other.
+    if (ActiveFormFlag == 1) {
         auto& main = *Forms::アルベドめいん;
         main.SetHeight(Height() + kHeightDifference);
         main.SetWidth(Width());

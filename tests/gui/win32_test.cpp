@@ -62,16 +62,7 @@ TEST_F(FormsTest, ProcedureChainPassesEveryMessageAndReturnsThePreviousResult) {
 TEST_F(FormsTest, WmMoveCarriesTheClientAreasPlace) {
     TestForm& f = *Win;
     std::vector<int32_t> lParams;
-    static std::vector<int32_t>* seen;
-    seen = &lParams;
-    static int32_t prev;
-    prev = SetWindowLongA(f.hWnd(), GWL_WNDPROC,
-                          AddressOf([](int32_t h, int32_t m, int32_t w, int32_t l) {
-                              if (m == WM_MOVE) {
-                                  seen->push_back(l);
-                              }
-                              return CallWindowProcA(prev, h, m, w, l);
-                          }));
+    RecordMoves(f, lParams);
     f.Move(1500, 3000, f.Width(), f.Height());
     ASSERT_EQ(lParams.size(), 1u);
     const int bar = f.impl().bar->height();
