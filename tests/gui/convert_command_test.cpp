@@ -76,7 +76,7 @@ TEST_F(ConvertTest, HistoryKeepsEachNewTextWithALineEndAdded) {
         }
         EXPECT_EQ(HistoryFiles(), c.files);
     }
-    EXPECT_TRUE(boxes.empty());
+    EXPECT_TRUE(boxes_.empty());
 }
 
 TEST_F(ConvertTest, EmptyInputStillShowsTheEmptyResult) {
@@ -93,7 +93,7 @@ TEST_F(ConvertTest, PlainFileNamedHistoryStoresNothingAndSaysNothing) {
     EXPECT_EQ(result().TxtMain.Text(), u"abc");
     EXPECT_TRUE(std::filesystem::is_regular_file(HistoryFolder()));
     EXPECT_EQ(Bytes(HistoryFolder()), "not a folder");
-    EXPECT_TRUE(boxes.empty());
+    EXPECT_TRUE(boxes_.empty());
 }
 
 class SlideTest : public MainWindowTest {
@@ -133,27 +133,24 @@ TEST_F(SlideTest, WithoutTheAnimationTheResultJumpsUnderTheMainWindow) {
 }
 
 TEST_F(ConvertTest, ResultTakesTheTopmostOptionAtEachConversion) {
-    const auto topmost = [](Form& form) {
-        return WindowOf(form)->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
-    };
     ClickConvert();
-    EXPECT_FALSE(topmost(result()));
+    EXPECT_FALSE(Topmost(result()));
     main().mnu最前面.Click();
-    EXPECT_TRUE(topmost(result()));  // the option reaches a shown result window at once
+    EXPECT_TRUE(Topmost(result()));  // the option reaches a shown result window at once
 
     result().Hide();
     main().mnu最前面.Click();  // a hidden result window is left as it was
-    EXPECT_FALSE(topmost(main()));
-    EXPECT_TRUE(topmost(result()));
+    EXPECT_FALSE(Topmost(main()));
+    EXPECT_TRUE(Topmost(result()));
     ClickConvert();
-    EXPECT_FALSE(topmost(result()));
+    EXPECT_FALSE(Topmost(result()));
 
     result().Hide();
     main().mnu最前面.Click();
-    EXPECT_TRUE(topmost(main()));
-    EXPECT_FALSE(topmost(result()));
+    EXPECT_TRUE(Topmost(main()));
+    EXPECT_FALSE(Topmost(result()));
     ClickConvert();
-    EXPECT_TRUE(topmost(result()));
+    EXPECT_TRUE(Topmost(result()));
 }
 
 }  // namespace

@@ -92,14 +92,14 @@ TEST_F(InputBoxTest, TheNextKeyAfterShiftEnterIsTyped) {
     main().TxtMain.SetText(u"か");
     main().TxtMain.SetSelStart(1);
     QTest::keyPress(Input(), Qt::Key_Return, Qt::ShiftModifier);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(WindowOf(result())));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(WidgetOf(result())));
     QWidget* focus = QApplication::focusWidget();
     ASSERT_NE(focus, nullptr);
-    ASSERT_EQ(focus->window(), WindowOf(result()));
+    ASSERT_EQ(focus->window(), WidgetOf(result()));
     QTest::keyRelease(focus, Qt::Key_Return, Qt::ShiftModifier);
 
     main().Show();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(WindowOf(main())));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(WidgetOf(main())));
     QTest::keyClick(Input(), Qt::Key_X);
     EXPECT_EQ(main().TxtMain.Text(), u"かx");
 }
@@ -114,11 +114,11 @@ void Drop(QWidget* target, std::unique_ptr<QMimeData> data) {
 }
 
 TEST_F(InputBoxTest, DroppedData) {
-    const std::filesystem::path text = Folder() / "入力.txt";
+    const std::filesystem::path text = FolderPath() / "入力.txt";
     std::ofstream(text, std::ios::binary) << "あい\r\nう\nえ";
-    const std::filesystem::path fifo = Folder() / "fifo";
+    const std::filesystem::path fifo = FolderPath() / "fifo";
     ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
-    const std::filesystem::path other = Folder() / "other.txt";
+    const std::filesystem::path other = FolderPath() / "other.txt";
     std::ofstream(other, std::ios::binary) << "x";
     const auto url = [](const std::filesystem::path& p) {
         return QUrl::fromLocalFile(QString::fromStdString(p.string()));
@@ -139,8 +139,9 @@ TEST_F(InputBoxTest, DroppedData) {
          },
          u"前", u"複数ファイルのドラッグには対応していません。\r\n(対応する気もありません...)",
          vbInformation},
-        {"a folder", [&](QMimeData& d) { d.setUrls({url(Folder())}); }, u"前"},
-        {"a missing file", [&](QMimeData& d) { d.setUrls({url(Folder() / "無い.txt")}); }, u"前"},
+        {"a folder", [&](QMimeData& d) { d.setUrls({url(FolderPath())}); }, u"前"},
+        {"a missing file", [&](QMimeData& d) { d.setUrls({url(FolderPath() / "無い.txt")}); },
+         u"前"},
         {"a FIFO", [&](QMimeData& d) { d.setUrls({url(fifo)}); }, u"前"},  // never opened
         {"a device", [&](QMimeData& d) { d.setUrls({url("/dev/zero")}); }, u"前"},
         {"text from another program",
@@ -152,19 +153,19 @@ TEST_F(InputBoxTest, DroppedData) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        boxes.clear();
+        boxes_.clear();
         main().TxtMain.SetText(u"前");
         auto data = std::make_unique<QMimeData>();
         c.fill(*data);
         Drop(Input()->viewport(), std::move(data));
         EXPECT_EQ(main().TxtMain.Text(), c.text);
         if (c.prompt.empty()) {
-            EXPECT_TRUE(boxes.empty());
+            EXPECT_TRUE(boxes_.empty());
         } else {
-            ASSERT_EQ(boxes.size(), 1u);
-            EXPECT_EQ(boxes[0].Prompt, c.prompt);
-            EXPECT_EQ(boxes[0].Buttons, c.icon);
-            EXPECT_EQ(Q(boxes[0].Title), title);
+            ASSERT_EQ(boxes_.size(), 1u);
+            EXPECT_EQ(boxes_[0].Prompt, c.prompt);
+            EXPECT_EQ(boxes_[0].Buttons, c.icon);
+            EXPECT_EQ(Q(boxes_[0].Title), title);
         }
     }
 }
@@ -208,7 +209,7 @@ TEST_F(InputBoxTest, EndUnloadsTheMainWindow) {
     for (const auto& end : ends) {
         if (!Forms::アルベドめいん.IsLoaded()) {
             main().Show();
-            ASSERT_TRUE(QTest::qWaitForWindowActive(WindowOf(main())));
+            ASSERT_TRUE(QTest::qWaitForWindowActive(WidgetOf(main())));
         }
         end();
         EXPECT_FALSE(Forms::アルベドめいん.IsLoaded());
@@ -229,12 +230,12 @@ TEST_F(InputBoxTest, EscEndsWhateverControlHasTheFocus) {
     for (const auto& control : controls) {
         if (!Forms::アルベドめいん.IsLoaded()) {
             main().Show();
-            ASSERT_TRUE(QTest::qWaitForWindowActive(WindowOf(main())));
+            ASSERT_TRUE(QTest::qWaitForWindowActive(WidgetOf(main())));
         }
         control().SetFocus();
         QWidget* focus = QApplication::focusWidget();
         ASSERT_NE(focus, nullptr);
-        ASSERT_EQ(focus->window(), WindowOf(main()));
+        ASSERT_EQ(focus->window(), WidgetOf(main()));
         QTest::keyClick(focus, Qt::Key_Escape);
         EXPECT_FALSE(Forms::アルベドめいん.IsLoaded()) << focus->metaObject()->className();
     }

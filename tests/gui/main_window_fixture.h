@@ -1,15 +1,11 @@
 #pragma once
-// The main window as the program starts it, in a program folder of its own per test, with every
-// message box answered and recorded.
+// The main window as the program starts it, active, with the ways a person reaches its commands.
 
 #include <QApplication>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTemporaryDir>
 #include <QTest>
-
-#include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
@@ -17,57 +13,29 @@
 #include <string>
 #include <vector>
 
-#include "forms/FormSub.h"
-#include "forms/アルベドめいん.h"
 #include "modules/Module1.h"
-#include "modules/Module2.h"
-#include "platform/forms/form_impl.h"
-#include "platform/win32/win32.h"
+#include "program_test.h"
 
 inline QString Q(std::u16string_view s) {
     return QString(reinterpret_cast<const QChar*>(s.data()), qsizetype(s.size()));
 }
 
-class MainWindowTest : public testing::Test {
+class MainWindowTest : public ProgramTest {
   protected:
     void SetUp() override {
-        ASSERT_TRUE(folder_.isValid());
-        forms_testing::SetAppPath(folder_.path().toStdU16String());
-        forms_testing::SetCommandLine({});
-        forms_testing::SetMsgBoxAnswerer([this](const forms_testing::MsgBoxCall& call) {
-            boxes.push_back(call);
-            return vbOK;
-        });
-        win32_testing::SetAnimationDuration(0);
-        main().Show();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(WindowOf(main())));
-    }
-
-    void TearDown() override {
-        Forms::アルベドめいん.Unload();
-        Forms::FormSub.Unload();
-        QCoreApplication::processEvents();  // the unloaded windows are destroyed
-        FormInfo = {};
-        ActiveFormFlag = 0;
-        PrevWndProc = 0;
-        MainMenuHandle = 0;
-        StatusTarget = nullptr;
-        DockedBottom = 0;
-        DockedLeft = 0;
-        MenuHintBusy = false;
-        forms_testing::SetMsgBoxAnswerer(nullptr);
-        forms_testing::SetAppPath(u"");
+        ProgramTest::SetUp();
+        Start();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(WidgetOf(main())));
     }
 
     static ::アルベドめいん& main() { return *Forms::アルベドめいん; }
     static ::FormSub& result() { return *Forms::FormSub; }
-    static QWidget* WindowOf(Form& form) { return form.impl().window; }
-    static QPlainTextEdit* Input() { return WindowOf(main())->findChild<QPlainTextEdit*>(); }
+    static QPlainTextEdit* Input() { return WidgetOf(main())->findChild<QPlainTextEdit*>(); }
 
     // The Qt widget of a control of the main window showing this text.
     template <class W>
     static W* Shown(const char* text) {
-        for (W* w : WindowOf(main())->findChildren<W*>()) {
+        for (W* w : WidgetOf(main())->findChildren<W*>()) {
             if (w->text() == QString::fromUtf8(text)) {
                 return w;
             }
@@ -86,8 +54,8 @@ class MainWindowTest : public testing::Test {
             Qt::LeftButton);
     }
 
-    std::filesystem::path Folder() const { return folder_.path().toStdString(); }
-    std::filesystem::path HistoryFolder() const { return Folder() / "History"; }
+    std::filesystem::path FolderPath() const { return Folder(); }
+    std::filesystem::path HistoryFolder() const { return FolderPath() / "History"; }
 
     static std::string Bytes(const std::filesystem::path& file) {
         std::ifstream in(file, std::ios::binary);
@@ -106,9 +74,4 @@ class MainWindowTest : public testing::Test {
         }
         return files;
     }
-
-    std::vector<forms_testing::MsgBoxCall> boxes;
-
-  private:
-    QTemporaryDir folder_;
 };
