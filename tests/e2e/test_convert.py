@@ -3,6 +3,7 @@ converts it back."""
 
 import os
 import pathlib
+import re
 import shutil
 import subprocess
 import tempfile
@@ -44,6 +45,13 @@ def click_below_menu(desk, window, place):
     window.click_twips(place[0], place[1] + bar)
 
 
+def stacked_above(desk, upper, lower):
+    """Whether the window manager stacks upper above lower."""
+    out = desk.run("xprop", "-root", "_NET_CLIENT_LIST_STACKING")
+    order = [int(wid, 16) for wid in re.findall(r"0x[0-9a-f]+", out)]  # bottom to top
+    return order.index(int(upper.wid)) > order.index(int(lower.wid))
+
+
 class ConvertTest(unittest.TestCase):
     def setUp(self):
         folder = pathlib.Path(tempfile.mkdtemp(prefix="mojikaekko-e2e-"))
@@ -63,6 +71,7 @@ class ConvertTest(unittest.TestCase):
 
         # The slide stops on that line, so the window is at rest once it is there.
         wait_for("the result window to dock", docked)
+        self.assertTrue(stacked_above(main.desktop, main, result), "the result is not behind")
 
     def copy_result(self, desk, result, expected):
         result.click_twips(*RESULT_COPY)
@@ -99,6 +108,7 @@ class ConvertTest(unittest.TestCase):
                 lambda: result.outer_twips()[1] < main_top + main_height - 30,
                 interval=0.01,
             )
+            self.assertTrue(stacked_above(desk, main, result), "the result slides in front")
             self.wait_docked(main, result)
             self.copy_result(desk, result, JAPANESE)
             self.assertEqual(
