@@ -4,12 +4,10 @@ converts it back."""
 import os
 import pathlib
 import re
-import shutil
 import subprocess
-import tempfile
 import unittest
 
-from desktop import TWIPS_PER_PIXEL, Desktop, wait_for
+from desktop import TWIPS_PER_PIXEL, Desktop, copy_of_program, wait_for
 from keyboard import bind_characters
 
 PROGRAM = pathlib.Path(os.environ["MOJIKAEKKO_PROGRAM"])
@@ -54,13 +52,9 @@ def stacked_above(desk, upper, lower):
 
 class ConvertTest(unittest.TestCase):
     def setUp(self):
-        folder = pathlib.Path(tempfile.mkdtemp(prefix="mojikaekko-e2e-"))
-        self.addCleanup(shutil.rmtree, folder, ignore_errors=True)
-        self.folder = folder
-        self.program = folder / PROGRAM.name
-        shutil.copy2(PROGRAM, self.program)
+        self.folder, self.program = copy_of_program(self, PROGRAM)
         # The slide is to be seen.
-        (folder / "りゅっく.ini").write_bytes("[設定]\r\nあにめ=0\r\n".encode("cp932"))
+        (self.folder / "りゅっく.ini").write_bytes("[設定]\r\nあにめ=0\r\n".encode("cp932"))
 
     def wait_docked(self, main, result):
         """Waits for the result window to come to rest 30 twips above the main window's bottom."""
