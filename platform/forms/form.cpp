@@ -6,11 +6,14 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <array>
 #include <climits>
+#include <optional>
 
 #include "platform/forms/command_button.h"
 #include "platform/forms/form_impl.h"
 #include "platform/forms/form_timer.h"
+#include "platform/forms/frame_extents.h"
 #include "platform/forms/menu.h"
 #include "platform/forms/option_button.h"
 #include "platform/forms/program_icon.h"
@@ -48,11 +51,17 @@ Qt::WindowFlags FlagsFor(const FormProps& p) {
     return flags;
 }
 
-// The frame margins last seen on a framed window, per kind (normal, tool): the guess for a
-// window that is not framed yet.
-QMargins& KnownMargins(bool tool) {
-    static QMargins margins[2];
-    return margins[tool ? 1 : 0];
+// The frame last seen per border style: what a window of the style not framed yet gets.
+std::optional<QMargins>& FrameOfStyle(int border) {
+    static std::array<std::optional<QMargins>, vbSizableToolWindow + 1> frames;
+    return frames[size_t(std::clamp(border, 0, vbSizableToolWindow))];
+}
+
+// The frame last seen on any window: the guess when neither the style nor the window manager
+// tells.
+QMargins& LastFrame() {
+    static QMargins margins;
+    return margins;
 }
 
 // The largest client width or height, in pixels: X11's limit, kept on every platform so that a
@@ -60,6 +69,13 @@ QMargins& KnownMargins(bool tool) {
 constexpr int kLargestSide = 32767;
 
 Form*& LastActive() {
+    static Form* form = nullptr;
+    return form;
+}
+
+// The window the program asked last to be active: a request made for a window not mapped yet
+// is carried out once it is exposed, unless the program has asked for another window since.
+Form*& AskedActive() {
     static Form* form = nullptr;
     return form;
 }
@@ -83,8 +99,18 @@ Form::Impl::Impl(Form* f, const FormProps& p)
     window->setFont(ToQFont(p.Font));
 }
 
-QMargins Form::Impl::Margins() const {
-    return marginsKnown ? margins : KnownMargins(IsToolWindow(props.BorderStyle));
+QMargins Form::Impl::GuessMargins() {
+    if (const std::optional<QMargins>& seen = FrameOfStyle(props.BorderStyle)) {
+        return *seen;
+    }
+    if (IsFixed(props.BorderStyle)) {  // the manager gives a window it cannot size no grip
+        window->setFixedSize(ToPixels(props.ClientWidth), ToPixels(props.ClientHeight));
+    }
+    if (const std::optional<QMargins> asked = FrameBeforeShowing(window)) {
+        FrameOfStyle(props.BorderStyle) = asked;
+        return *asked;
+    }
+    return LastFrame();
 }
 
 int Form::Impl::MenuBarHeight(int widthPx) const {
@@ -155,8 +181,9 @@ void Form::Impl::FinishLayout() {
     } else {
         window->setFocusPolicy(Qt::StrongFocus);
     }
+    margins = GuessMargins();
     if (!sizeSet) {
-        const QMargins m = Margins();
+        const QMargins& m = margins;
         const int clientW = ToPixels(props.ClientWidth);
         form->width_ = ToTwips(clientW + m.left() + m.right());
         form->height_ =
@@ -167,19 +194,37 @@ void Form::Impl::FinishLayout() {
 
 void Form::Impl::ApplyGeometry() {
     const QRect outer = OuterPixels();
-    const QMargins m = Margins();
+    const QMargins& m = margins;
     const int w = std::clamp(outer.width() - m.left() - m.right(), 1, kLargestSide);
     const int h = std::clamp(outer.height() - m.top() - m.bottom(), 1, kLargestSide);
-    recentApplies.push_back(QRect(
-        outer.topLeft(), outer.size().boundedTo(QSize(kLargestSide, kLargestSide).grownBy(m))));
+    const QRect inner(outer.x() + m.left(), outer.y() + m.top(), w, h);
+    recentApplies.push_back(inner);
     if (recentApplies.size() > 16) {
         recentApplies.pop_front();
     }
     if (IsFixed(props.BorderStyle)) {
         window->setFixedSize(w, h);
     }
-    window->setGeometry(outer.x() + m.left(), outer.y() + m.top(), w, h);
-    window->LayoutChildren(QSize(w, h));
+    window->setGeometry(inner);
+    window->LayoutChildren(inner.size());
+}
+
+void Form::Impl::AdoptMargins(const QMargins& m) {
+    const int32_t width = form->width_;
+    const int32_t height = form->height_;
+    const int32_t scaleWidth = form->ScaleWidth();
+    const int32_t scaleHeight = form->ScaleHeight();
+    const QMargins before = margins;
+    margins = m;
+    if (!sizeSet) {  // keep the layout's client area
+        form->width_ += ToTwips(m.left() + m.right() - before.left() - before.right());
+        form->height_ += ToTwips(m.top() + m.bottom() - before.top() - before.bottom());
+    }
+    ApplyGeometry();
+    if (form->width_ != width || form->height_ != height || form->ScaleWidth() != scaleWidth ||
+        form->ScaleHeight() != scaleHeight) {
+        SendSize();
+    }
 }
 
 void Form::Impl::SyncFromWindow() {
@@ -190,22 +235,19 @@ void Form::Impl::SyncFromWindow() {
     const QRect geo = window->geometry();
     const QMargins m(geo.left() - frame.left(), geo.top() - frame.top(),
                      frame.right() - geo.right(), frame.bottom() - geo.bottom());
-    if (!marginsKnown || m != margins) {
-        const QMargins before = Margins();
-        marginsKnown = true;
-        margins = m;
-        KnownMargins(IsToolWindow(props.BorderStyle)) = m;
-        if (m != before) {
-            if (!sizeSet) {  // keep the layout's client area
-                form->width_ += ToTwips(m.left() + m.right() - before.left() - before.right());
-                form->height_ += ToTwips(m.top() + m.bottom() - before.top() - before.bottom());
-            }
-            ApplyGeometry();
-            if (sizeSet) {  // the outer size stays, so the client area changed
-                SendSize();
-            }
+    // Until the window manager has framed the window, Qt shows it without a frame.
+    const bool exposed = window->windowHandle()->isExposed();
+    if ((exposed || !m.isNull()) && (!framed || m != margins)) {
+        framed = true;
+        FrameOfStyle(props.BorderStyle) = m;
+        LastFrame() = m;
+        if (m != margins) {
+            AdoptMargins(m);
             return;
         }
+    }
+    if (!exposed) {
+        return;  // the window manager is still framing and placing it: none of this is the user's
     }
     // A side asked beyond the largest keeps its measure: the window is as large as it can be.
     QRect expected = OuterPixels();
@@ -218,11 +260,12 @@ void Form::Impl::SyncFromWindow() {
     if (frame == expected) {
         return;
     }
-    const bool echoPos =
-        std::any_of(recentApplies.begin(), recentApplies.end(),
-                    [&](const QRect& r) { return r.topLeft() == frame.topLeft(); });
+    // Reports come late, some from before the frame was known: they are echoes of the window's
+    // own places if they match one the program gave the window inside the frame.
+    const bool echoPos = std::any_of(recentApplies.begin(), recentApplies.end(),
+                                     [&](const QRect& r) { return r.topLeft() == geo.topLeft(); });
     const bool echoSize = std::any_of(recentApplies.begin(), recentApplies.end(),
-                                      [&](const QRect& r) { return r.size() == frame.size(); });
+                                      [&](const QRect& r) { return r.size() == geo.size(); });
     if (echoPos && echoSize) {
         return;
     }
@@ -252,7 +295,7 @@ void Form::Impl::SyncFromWindow() {
 
 void Form::Impl::SendMove() {
     const QRect outer = OuterPixels();
-    const QMargins m = Margins();
+    const QMargins& m = margins;
     const int x = outer.x() + m.left();
     const int y = outer.y() + m.top() + MenuBarHeight(outer.width() - m.left() - m.right());
     SendMessageA(form->hwnd_, WM_MOVE, 0, MakeLong(x, y));
@@ -274,6 +317,14 @@ void Form::Impl::Activated() {
 }
 
 void Form::Impl::ActivateWindow() {
+    AskedActive() = form;
+    const QWindow* handle = window->windowHandle();
+    if (!handle || !handle->isExposed()) {
+        // Qt would activate it when it maps, after the requests for other windows made since.
+        activateWhenExposed = true;
+        return;
+    }
+    activateWhenExposed = false;
     window->activateWindow();
     // A platform that missed the window's deactivation when it was hidden (offscreen) still
     // counts it as its active window and ignores the request.
@@ -294,7 +345,12 @@ void Form::Impl::ShowWindow(bool activate) {
         SendSize();  // Resize at the first showing, before it is active
     }
     ApplyGeometry();
+    // While one of the program's windows is active, the window manager gives a new one the focus
+    // only when the program asks for it.
+    window->setAttribute(Qt::WA_ShowWithoutActivating,
+                         !activate || QApplication::activeWindow() != nullptr);
     window->show();
+    window->windowHandle()->installEventFilter(window);  // its exposure: framed by now
     window->raise();
     if (activate) {
         ActivateWindow();
@@ -305,7 +361,18 @@ void Form::Impl::ShowWindow(bool activate) {
     SyncFromWindow();
 }
 
+void Form::Impl::Exposed() {
+    SyncFromWindow();
+    if (activateWhenExposed && window->windowHandle()->isExposed()) {
+        activateWhenExposed = false;
+        if (AskedActive() == form) {
+            ActivateWindow();
+        }
+    }
+}
+
 void Form::Impl::HideWindow() {
+    activateWhenExposed = false;
     window->hide();
     if (LastActive() == form) {
         LastActive() = nullptr;
@@ -412,6 +479,9 @@ Form::~Form() {
     if (LastActive() == this) {
         LastActive() = nullptr;
     }
+    if (AskedActive() == this) {
+        AskedActive() = nullptr;
+    }
     UnregisterForm(this);
     delete impl_->window;
 }
@@ -459,12 +529,12 @@ void Form::Move(int32_t left, int32_t top, int32_t width, int32_t height) {
 }
 
 int32_t Form::ScaleWidth() const {
-    const QMargins m = impl_->Margins();
+    const QMargins& m = impl_->margins;
     return std::max(0, width_ - ToTwips(m.left() + m.right()));
 }
 
 int32_t Form::ScaleHeight() const {
-    const QMargins m = impl_->Margins();
+    const QMargins& m = impl_->margins;
     const int bar = impl_->MenuBarHeight(ToPixels(width_) - m.left() - m.right());
     return std::max(0, height_ - ToTwips(m.top() + m.bottom() + bar));
 }
@@ -528,3 +598,9 @@ void Form::PopupMenu(Menu& menu, int) {
     impl_->popupOpen = false;
     impl_->MenuClosed();
 }
+
+namespace forms_testing {
+void SetFrameSeen(int borderStyle, QMargins frame) {
+    FrameOfStyle(borderStyle) = frame;
+}
+}  // namespace forms_testing

@@ -24,6 +24,7 @@ class FormWindow : public QWidget {
 
   protected:
     bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -57,12 +58,15 @@ struct Form::Impl {
     void SendMove();
     void SendSize();
     void Activated();
-    void ActivateWindow();  // a visible window
+    void ActivateWindow();  // a visible window: now, or once exposed if still the last asked
     void ShowWindow(bool activate);
+    void Exposed();
     void HideWindow();
     bool HandleCancelKey(int qtKey);
     void SetTopmost(bool topmost);
-    QMargins Margins() const;
+    QMargins GuessMargins();  // the frame a window not framed yet will have
+    void AdoptMargins(const QMargins& m);
+    const QMargins& Margins() const { return margins; }
     int MenuBarHeight(int widthPx) const;
     QRect OuterPixels() const;  // the truth in pixels
     QImage& Surface();
@@ -86,10 +90,11 @@ struct Form::Impl {
     bool laidOut = false;
     bool unloading = false;
     bool shownOnce = false;
+    bool activateWhenExposed = false;
     bool sizeSet = false;  // the program set the outer size: keep it when the frame is known
-    bool marginsKnown = false;
+    bool framed = false;   // margins are the window manager's frame, not a guess
     QMargins margins;
-    std::deque<QRect> recentApplies;  // reports of these are echoes, not the user's moves
+    std::deque<QRect> recentApplies;  // client rectangles: reports of these are echoes
     Control* activeControl = nullptr;
     Control* firstFocus = nullptr;
     int32_t wndProc;
@@ -109,3 +114,9 @@ void DestroyAllForms();          // at the end of the program, while Qt still ru
 void SetQuitWhenNoForms(bool quit);
 bool AnyFormLoaded();
 }  // namespace forms_detail
+
+namespace forms_testing {
+// Makes the toolkit take a window of the border style not framed yet to get this frame, as if the
+// last window of its kind had had it.
+void SetFrameSeen(int borderStyle, QMargins frame);
+}  // namespace forms_testing

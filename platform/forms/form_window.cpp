@@ -33,6 +33,13 @@ bool FormWindow::event(QEvent* event) {
     return QWidget::event(event);
 }
 
+bool FormWindow::eventFilter(QObject*, QEvent* event) {
+    if (event->type() == QEvent::Expose) {
+        form_->impl().Exposed();
+    }
+    return false;
+}
+
 void FormWindow::closeEvent(QCloseEvent* event) {
     event->ignore();  // the unload hides and destroys the window itself
     UnloadForm(*form_, vbFormControlMenu);

@@ -61,6 +61,8 @@ inline constexpr int32_t SWP_NOACTIVATE = 0x10;
 inline constexpr int32_t SWP_SHOWWINDOW = 0x40;
 inline constexpr int32_t SWP_HIDEWINDOW = 0x80;
 int32_t GetWindowRect(int32_t hWnd, RECT* lpRect);  // outer rectangle, screen pixels
+// SWP_SHOWWINDOW shows a hidden window and activates it unless SWP_NOACTIVATE; a window already
+// shown keeps or leaves the activation as it is.
 int32_t SetWindowPos(int32_t hWnd, int32_t hWndInsertAfter, int32_t X, int32_t Y, int32_t cx,
                      int32_t cy, int32_t uFlags);
 

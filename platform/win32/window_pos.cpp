@@ -50,13 +50,11 @@ int32_t SetWindowPos(int32_t hWnd, int32_t hWndInsertAfter, int32_t X, int32_t Y
                    size && cx != now.width() ? ToTwips(cx) : form->Width(),
                    size && cy != now.height() ? ToTwips(cy) : form->Height());
     }
-    const bool activate = !(uFlags & SWP_NOACTIVATE);
-    if (uFlags & SWP_SHOWWINDOW) {
-        d.ShowWindow(activate);
+    // Only a window it shows is activated: a z-order change leaves the active window as it is.
+    if ((uFlags & SWP_SHOWWINDOW) && !d.window->isVisible()) {
+        d.ShowWindow(!(uFlags & SWP_NOACTIVATE));
     } else if (uFlags & SWP_HIDEWINDOW) {
         d.HideWindow();
-    } else if (activate && d.window->isVisible()) {
-        d.ActivateWindow();
     }
     return 1;
 }

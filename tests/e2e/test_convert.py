@@ -50,6 +50,12 @@ def stacked_above(desk, upper, lower):
     return order.index(int(upper.wid)) > order.index(int(lower.wid))
 
 
+def active_window(desk):
+    """The window the window manager has made active."""
+    out = desk.run("xprop", "-root", "_NET_ACTIVE_WINDOW")
+    return int(re.findall(r"0x[0-9a-f]+", out)[0], 16)
+
+
 class ConvertTest(unittest.TestCase):
     def setUp(self):
         self.folder, self.program = copy_of_program(self, PROGRAM)
@@ -57,7 +63,8 @@ class ConvertTest(unittest.TestCase):
         (self.folder / "りゅっく.ini").write_bytes("[設定]\r\nあにめ=0\r\n".encode("cp932"))
 
     def wait_docked(self, main, result):
-        """Waits for the result window to come to rest 30 twips above the main window's bottom."""
+        """Waits for the result window to come to rest 30 twips above the main window's bottom,
+        at the main window's left, behind it, with the main window still the active one."""
 
         def docked():
             _, main_top, _, main_height = main.outer_twips()
@@ -65,7 +72,9 @@ class ConvertTest(unittest.TestCase):
 
         # The slide stops on that line, so the window is at rest once it is there.
         wait_for("the result window to dock", docked)
+        self.assertEqual(result.outer_twips()[0], main.outer_twips()[0], "the left edges differ")
         self.assertTrue(stacked_above(main.desktop, main, result), "the result is not behind")
+        self.assertEqual(active_window(main.desktop), int(main.wid), "the main window is not active")
 
     def copy_result(self, desk, result, expected):
         result.click_twips(*RESULT_COPY)

@@ -13,6 +13,11 @@ ARTIFACTS = pathlib.Path(os.environ["MOJIKAEKKO_ARTIFACTS"])
 TEXTS = ["いちばんめ", "にばんめ", "さんばんめ\r\nにぎょうめ"]
 
 
+def pixels(twips):
+    """Twips to whole pixels, halves away from zero, as the toolkit rounds them."""
+    return int(twips / TWIPS_PER_PIXEL + 0.5)
+
+
 def mapped_windows(desk, pid):
     """The program's mapped windows, popup menus included (they have no name to search by)."""
     out = desk.run("xdotool", "search", "--onlyvisible", "--pid", str(pid), check=False, quiet=True)
@@ -41,6 +46,38 @@ class HistoryTest(unittest.TestCase):
         px, py, _, _ = Window(desk, popup).client_geometry()
         desk.xdotool("mousemove", "--sync", str(px + 20), str(py + 12))
         desk.xdotool("click", "1")
+
+    def test_opens_in_its_place_and_size_each_time(self):
+        """Its Load centres it from the outer sizes, and its top and left are its frame's corner,
+        the first time the program opens a window of its kind as later."""
+        with Desktop(ARTIFACTS) as desk:
+            process = desk.start(str(self.program), cwd=self.folder)
+            main = desk.wait_window("^もじかえっこ", pid=process.pid)
+            main.activate()
+            screen_width, screen_height = (v * TWIPS_PER_PIXEL for v in desk.size)
+            for opening in range(3):
+                with self.subTest(opening=opening):
+                    self.open_from_menu(desk, main, process.pid)
+                    history = desk.wait_window("^履歴一覧$", pid=process.pid)
+                    _, _, main_width, main_height = main.outer_twips()
+                    placed = []
+
+                    def in_place():
+                        placed[:] = history.outer_geometry()
+                        width, height = (v * TWIPS_PER_PIXEL for v in placed[2:])
+                        top = round((screen_height - main_height - height / 2) / 2)
+                        left = round((screen_width - main_width + width / 2) / 2)
+                        client = history.client_geometry()[2:]
+                        return (placed[:2] == [pixels(left), pixels(top)]
+                                and client == (4680 // TWIPS_PER_PIXEL, 3330 // TWIPS_PER_PIXEL))
+
+                    try:
+                        wait_for("the history window in its place", in_place, timeout=5)
+                    except AssertionError:
+                        self.fail(f"outer {tuple(placed)}, client {history.client_geometry()}")
+                    history.close()
+                    desk.wait_gone(history)
+            main.close()
 
     def test_lists_three_texts_newest_first_and_enter_puts_the_chosen_one_back(self):
         with Desktop(ARTIFACTS) as desk:

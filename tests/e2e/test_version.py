@@ -71,6 +71,22 @@ class VersionWindowTest(unittest.TestCase):
             desk.key("Right", "Right", "Down", "Return")
             version = desk.wait_window("^バージョン情報$", pid=process.pid)
 
+            # The first window of its kind: its Load centres it by outer measures, frame and all.
+            screen_width, screen_height = (v * TWIPS_PER_PIXEL for v in desk.size)
+            _, _, main_width, main_height = main.outer_twips()
+            seen = []
+
+            def centred():
+                seen[:] = version.outer_twips()
+                left = (screen_width - main_width + seen[2]) // 2
+                top = (screen_height - main_height) // 2
+                return all(abs(a - b) < TWIPS_PER_PIXEL for a, b in zip(seen, (left, top)))
+
+            try:
+                wait_for("the version window in its place", centred, timeout=5)
+            except AssertionError:
+                self.fail(f"outer left, top, width, height {tuple(seen)}")
+
             def risen():
                 capture = Capture(desk, version)
                 lit = sum(bright(p) for p in capture.points(inside=FIRST_LINE_AT_REST))

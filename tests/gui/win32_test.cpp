@@ -97,6 +97,21 @@ TEST_F(FormsTest, SetWindowPosShowsAndSetsTheTopmostFlagOnTheWindow) {
     EXPECT_EQ(SetWindowPos(99999, HWND_TOP, 0, 0, 0, 0, 0x43), 0);
 }
 
+// It activates a window it shows; on a window already shown it changes only the z-order, and the
+// window the user works in stays active.
+TEST_F(FormsTest, SetWindowPosActivatesOnlyAWindowItShows) {
+    constexpr int32_t kShow = SWP_SHOWWINDOW | SWP_NOMOVE | SWP_NOSIZE;
+    ShowActive(*Win);
+    EXPECT_EQ(SetWindowPos(Other->hWnd(), HWND_NOTOPMOST, 0, 0, 0, 0, kShow), 1);
+    EXPECT_TRUE(QTest::qWaitForWindowActive(WidgetOf(*Other)));
+    ShowActive(*Win);
+    for (int32_t mode : {HWND_NOTOPMOST, HWND_TOPMOST, HWND_TOP}) {
+        EXPECT_EQ(SetWindowPos(Other->hWnd(), mode, 0, 0, 0, 0, kShow), 1);
+    }
+    Settle();
+    EXPECT_EQ(QApplication::activeWindow(), WidgetOf(*Win));
+}
+
 TEST_F(FormsTest, NotifyIconRecordIsReadAndNeedsANotificationArea) {
     TestForm& f = *Win;
     auto add = Record(f.hWnd(), NIF_MESSAGE | NIF_ICON | NIF_TIP,

@@ -1,0 +1,107 @@
+#include "platform/forms/frame_extents.h"
+
+#include <QtGui/qguiapplication_platform.h>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QWidget>
+#include <QWindow>
+
+#include <xcb/xcb.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <thread>
+
+namespace forms_detail {
+
+namespace {
+
+// Openbox answers within a millisecond; a manager that says it answers and does not costs this.
+constexpr int kAnswerWaitMs = 200;
+
+template <class Reply>
+using Owned = std::unique_ptr<Reply, decltype(&std::free)>;
+
+template <class Reply>
+Owned<Reply> Own(Reply* reply) {
+    return Owned<Reply>(reply, &std::free);
+}
+
+xcb_atom_t Atom(xcb_connection_t* c, const char* name) {
+    const auto reply = Own(xcb_intern_atom_reply(
+        c, xcb_intern_atom(c, 0, uint16_t(std::strlen(name)), name), nullptr));
+    return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+}
+
+Owned<xcb_get_property_reply_t> Property(xcb_connection_t* c, xcb_window_t window,
+                                         xcb_atom_t property, xcb_atom_t type, uint32_t length) {
+    return Own(xcb_get_property_reply(c, xcb_get_property(c, 0, window, property, type, 0, length),
+                                      nullptr));
+}
+
+bool Supports(xcb_connection_t* c, xcb_window_t root, xcb_atom_t feature) {
+    const auto reply = Property(c, root, Atom(c, "_NET_SUPPORTED"), XCB_ATOM_ATOM, 4096);
+    if (!reply || reply->format != 32) {
+        return false;
+    }
+    const auto* atoms = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply.get()));
+    const int count = xcb_get_property_value_length(reply.get()) / 4;
+    return std::find(atoms, atoms + count, feature) != atoms + count;
+}
+
+std::optional<QMargins> FrameExtents(xcb_connection_t* c, xcb_window_t window, xcb_atom_t atom) {
+    const auto reply = Property(c, window, atom, XCB_ATOM_CARDINAL, 4);
+    if (!reply || reply->format != 32 || xcb_get_property_value_length(reply.get()) != 16) {
+        return std::nullopt;
+    }
+    // left, right, top, bottom
+    const auto* v = static_cast<const uint32_t*>(xcb_get_property_value(reply.get()));
+    return QMargins(int(v[0]), int(v[2]), int(v[1]), int(v[3]));
+}
+
+std::optional<QMargins> AskWindowManager(xcb_connection_t* c, QWidget* widget) {
+    const auto window = xcb_window_t(widget->winId());
+    const auto tree = Own(xcb_query_tree_reply(c, xcb_query_tree(c, window), nullptr));
+    const xcb_atom_t request = Atom(c, "_NET_REQUEST_FRAME_EXTENTS");
+    const xcb_atom_t extents = Atom(c, "_NET_FRAME_EXTENTS");
+    if (!tree || !Supports(c, tree->root, request)) {
+        return std::nullopt;
+    }
+    xcb_client_message_event_t message{};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = window;
+    message.type = request;
+    xcb_send_event(c, 0, tree->root,
+                   XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                   reinterpret_cast<const char*>(&message));
+    xcb_flush(c);
+    QElapsedTimer clock;
+    clock.start();
+    for (;;) {
+        if (auto margins = FrameExtents(c, window, extents)) {
+            return margins;
+        }
+        if (clock.elapsed() > kAnswerWaitMs) {
+            return std::nullopt;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+}
+
+}  // namespace
+
+std::optional<QMargins> FrameBeforeShowing(QWidget* window) {
+    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (xcb_connection_t* c = x11 ? x11->connection() : nullptr) {
+        return AskWindowManager(c, window);
+    }
+    window->winId();
+    const QWindow* handle = window->windowHandle();
+    return handle ? std::optional(handle->frameMargins()) : std::nullopt;
+}
+
+}  // namespace forms_detail
