@@ -112,7 +112,9 @@ bool ControlEvents::KeyPressed(QWidget* target, QKeyEvent* event) {
     }
     const QString chars = KeyChars(*event);
     if (chars.isEmpty()) {
-        return !action;
+        // Alt with a key is a menu key: the control neither types nor searches its character.
+        const bool altCharacter = event->modifiers() & Qt::AltModifier && !event->text().isEmpty();
+        return !action || altCharacter;
     }
     QString kept;
     for (QChar c : chars) {

@@ -157,6 +157,41 @@ TEST_F(FormsTest, KeyCodeZeroCancelsTheKeyAndKeyAsciiZeroTheCharacter) {
     EXPECT_EQ(seen, expected);
 }
 
+// Alt with a key is a menu key: it types nothing and picks no list entry, but KeyDown comes.
+TEST_F(FormsTest, AltWithAKeyMakesNoCharacter) {
+    TestForm& f = *Win;
+    ShowActive(f);
+    std::vector<std::string> seen;
+    f.Txt.KeyDown = [&](int& KeyCode, int Shift) {
+        seen.push_back("Down " + std::to_string(KeyCode) + "/" + std::to_string(Shift));
+    };
+    f.Txt.KeyPress = [&](int& KeyAscii) { seen.push_back("Press " + std::to_string(KeyAscii)); };
+    f.Txt.SetText(u"abc");
+    f.Txt.SetFocus();
+    f.Txt.SetSelStart(3);
+    QWidget* edit = EditOf(f.Txt, f);
+    QTest::keyClick(edit, Qt::Key_A, Qt::AltModifier);
+    QTest::keyClick(edit, Qt::Key_A, Qt::AltModifier | Qt::ShiftModifier);
+    QTest::keyClick(edit, Qt::Key_1, Qt::AltModifier);
+    QTest::keyClick(edit, Qt::Key_Return, Qt::AltModifier);
+    EXPECT_EQ(f.Txt.Text(), u"abc");
+    EXPECT_EQ(std::count_if(seen.begin(), seen.end(),
+                            [](const std::string& s) { return s.starts_with("Press"); }),
+              0);
+    EXPECT_NE(std::find(seen.begin(), seen.end(), "Down 65/4"), seen.end());
+    EXPECT_NE(std::find(seen.begin(), seen.end(), "Down 65/5"), seen.end());
+
+    for (const char16_t* item : {u"apple", u"banana"}) {
+        f.Lst.AddItem(item);
+    }
+    f.Lst.SetListIndex(0);
+    f.Lst.SetFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_B, Qt::AltModifier);
+    EXPECT_EQ(f.Lst.ListIndex(), 0);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_B);  // without Alt it searches
+    EXPECT_EQ(f.Lst.ListIndex(), 1);
+}
+
 TEST_F(FormsTest, LockedBoxTakesFocusAndSelectionButNoTyping) {
     TestForm& f = *Win;
     ShowActive(f);
