@@ -406,16 +406,19 @@ void Form::Impl::SetTopmost(bool topmost) {
     }
 }
 
-QImage& Form::Impl::Surface() {
+QImage& Form::Impl::FitSurface() {
     const QSize size = client->size().expandedTo(QSize(1, 1));
     if (surface.size() != size) {
-        QImage image(size, QImage::Format_RGB32);
+        // The window's own format, opaque: painted by plain copies of rows.
+        QImage image(size, QImage::Format_ARGB32_Premultiplied);
         image.fill(ToQColor(form->backColor_, SysColor(COLOR_BTNFACE)));
         if (!surface.isNull()) {
             QPainter(&image).drawImage(0, 0, surface);
         }
         surface = std::move(image);
     }
+    pixels = {reinterpret_cast<QRgb*>(surface.bits()), surface.width(), surface.height(),
+              surface.bytesPerLine() / qsizetype(sizeof(QRgb))};
     return surface;
 }
 
@@ -564,6 +567,7 @@ void Form::SetCaption(std::u16string caption) {
 void Form::SetBackColor(Colour colour) {
     backColor_ = colour;
     impl_->surface = QImage();
+    impl_->pixels = {};
     impl_->client->update();
 }
 

@@ -68,8 +68,9 @@ struct Form::Impl {
     void AdoptMargins(const QMargins& m);
     const QMargins& Margins() const { return margins; }
     int MenuBarHeight(int widthPx) const;
-    QRect OuterPixels() const;  // the truth in pixels
-    QImage& Surface();
+    QRect OuterPixels() const;                                          // the truth in pixels
+    QImage& Surface() { return pixels.bits ? surface : FitSurface(); }  // the client area's size
+    QImage& FitSurface();
     void SendMenuSelect(int32_t id, int32_t flags, int32_t menuHandle);
     void MenuClosed();
     void ControlFocusIn(Control* control);
@@ -100,6 +101,14 @@ struct Form::Impl {
     int32_t wndProc;
     int32_t hdc = 0;
     QImage surface;
+    // The surface's pixels for SetPixelV, which draws thousands a tick; no bits until the surface
+    // is sized to the client area again.
+    struct Pixels {
+        QRgb* bits = nullptr;
+        int width = 0;
+        int height = 0;
+        qsizetype stride = 0;  // pixels a row
+    } pixels;
     bool repaintPending = false;
     bool popupOpen = false;
     bool menuLoopActive = false;

@@ -2,6 +2,7 @@
 #include <QCloseEvent>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 
 #include "platform/forms/form_impl.h"
@@ -20,6 +21,7 @@ void FormWindow::LayoutChildren(QSize size) {
         d.bar->setGeometry(0, 0, size.width(), barHeight);
     }
     d.client->setGeometry(0, barHeight, size.width(), std::max(0, size.height() - barHeight));
+    d.pixels = {};  // the next SetPixelV sizes the surface again
 }
 
 bool FormWindow::event(QEvent* event) {
@@ -91,14 +93,19 @@ void FormWindow::focusOutEvent(QFocusEvent* event) {
 ClientArea::ClientArea(Form* form, QWidget* parent) : QWidget(parent), form_(form) {
     setMouseTracking(true);
     setFocusPolicy(Qt::NoFocus);
+    setAttribute(Qt::WA_OpaquePaintEvent);  // it paints all of itself: nothing under it is drawn
 }
 
-void ClientArea::paintEvent(QPaintEvent*) {
+void ClientArea::paintEvent(QPaintEvent* event) {
     Form::Impl& d = form_->impl();
     QPainter painter(this);
-    painter.fillRect(rect(), ToQColor(form_->BackColor(), SysColor(COLOR_BTNFACE)));
+    const QRegion bare = event->region().subtracted(d.surface.rect());
+    for (const QRect& r : bare) {
+        painter.fillRect(r, ToQColor(form_->BackColor(), SysColor(COLOR_BTNFACE)));
+    }
     if (!d.surface.isNull()) {
-        painter.drawImage(0, 0, d.surface);
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        DrawImageInBands(painter, QPoint(0, 0), d.surface, event->rect());
     }
     d.repaintPending = false;
 }

@@ -1,12 +1,73 @@
 #include "platform/forms/label.h"
 
 #include <QLabel>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOption>
+
+#include <algorithm>
 
 #include "platform/forms/qt_bridge.h"
 
 using namespace forms_detail;
 
 namespace {
+
+// Draws its text as QLabel does, from a picture kept while the text, font, colours, state and
+// width stay: the version window repaints its labels at every tick, and laying out the text each
+// time was most of its cost.
+class CachedLabel : public QLabel {
+  protected:
+    void paintEvent(QPaintEvent* event) override {
+        QStyleOption option;
+        option.initFrom(this);
+        const QRect area = contentsRect();
+        const int flags = int(QStyle::visualAlignment(layoutDirection(), alignment())) |
+                          Qt::TextWordWrap | Qt::TextForceLeftToRight;
+        const Key key{text(),
+                      area.width(),
+                      font(),
+                      flags,
+                      option.state & (QStyle::State_Enabled | QStyle::State_Active),
+                      option.palette.color(foregroundRole()).rgba(),
+                      devicePixelRatio()};
+        if (!(key == key_)) {
+            key_ = key;
+            Draw(option, area.width(), flags);
+        }
+        QPainter painter(this);
+        DrawImageInBands(painter, area.topLeft(), picture_, event->rect());
+    }
+
+  private:
+    struct Key {
+        QString text;
+        int width = -1;
+        QFont font;
+        int flags = 0;
+        QStyle::State state;
+        QRgb colour = 0;
+        qreal ratio = 0;
+        bool operator==(const Key&) const = default;
+    };
+
+    void Draw(const QStyleOption& option, int width, int flags) {
+        const QRect bounds = fontMetrics().boundingRect(QRect(0, 0, width, 1 << 20), flags, text());
+        const qreal ratio = devicePixelRatio();
+        picture_ = QImage(QSize(std::max(width, 1), std::max(bounds.bottom() + 1, 1)) * ratio,
+                          QImage::Format_ARGB32_Premultiplied);
+        picture_.setDevicePixelRatio(ratio);
+        picture_.fill(Qt::transparent);
+        QPainter painter(&picture_);
+        painter.setFont(font());
+        style()->drawItemText(&painter, QRect(0, 0, width, bounds.bottom() + 1), flags,
+                              option.palette, isEnabled(), text(), foregroundRole());
+    }
+
+    Key key_;
+    QImage picture_;
+};
 
 QString Shown(const std::u16string& caption) {
     QString text = ToQ(caption);
@@ -29,7 +90,7 @@ Qt::Alignment AlignmentFor(int alignment) {
 }  // namespace
 
 Label::Label(Container* parent, const ControlProps& p)
-    : Control(parent, p, new QLabel),
+    : Control(parent, p, new CachedLabel),
       caption_(p.Caption),
       transparent_(p.BackStyle == vbTransparent) {
     auto* label = static_cast<QLabel*>(widget());

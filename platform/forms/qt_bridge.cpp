@@ -1,9 +1,13 @@
 #include "platform/forms/qt_bridge.h"
 
 #include <QApplication>
+#include <QImage>
 #include <QKeyEvent>
+#include <QPainter>
 #include <QPalette>
 #include <QScreen>
+
+#include <algorithm>
 
 namespace forms_detail {
 
@@ -63,6 +67,15 @@ void AddFontSubstitutions() {
 }
 
 }  // namespace
+
+void DrawImageInBands(QPainter& painter, QPoint at, const QImage& image, const QRect& area) {
+    constexpr int kBandRows = 32;  // Qt goes parallel from about a hundred spans
+    const QRect part = area.intersected(QRect(at, image.size() / image.devicePixelRatio()));
+    for (int y = part.top(); y <= part.bottom(); y += kBandRows) {
+        const QRect band(part.left(), y, part.width(), std::min(kBandRows, part.bottom() + 1 - y));
+        painter.drawImage(band, image, band.translated(-at));
+    }
+}
 
 QColor ToQColor(Colour colour, Colour fallback) {
     if (colour == DefaultColour) {

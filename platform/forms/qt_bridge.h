@@ -3,6 +3,8 @@
 
 #include <QColor>
 #include <QFont>
+#include <QPoint>
+#include <QRect>
 #include <QString>
 
 #include <cstdint>
@@ -12,7 +14,9 @@
 #include "platform/forms/colour.h"
 #include "platform/forms/font.h"
 
+class QImage;
 class QKeyEvent;
+class QPainter;
 class QMouseEvent;
 class QWidget;
 
@@ -29,6 +33,11 @@ double TwipsPerPixel();  // 1440 / logical DPI of the primary screen
 int ToPixels(int32_t twips);
 int32_t ToTwips(int pixels);
 int32_t ToTwips(double pixels);
+
+// Draws the part of image (placed at) that falls in area, a band of rows at a time: Qt hands the
+// blend of a tall image to its thread pool, and at the version window's rate of repaints waking
+// the threads costs more than blending the pixels.
+void DrawImageInBands(QPainter& painter, QPoint at, const QImage& image, const QRect& area);
 
 // A colour of the layouts; DefaultColour gives fallback.
 QColor ToQColor(Colour colour, Colour fallback);

@@ -27,6 +27,9 @@ void RegisterForm(Form* form) {
 
 void UnregisterForm(Form* form) {
     std::erase(Forms(), form);
+    if (lastDrawn.form == form) {
+        lastDrawn = {};
+    }
 }
 
 Form* FormFromHwnd(int32_t hwnd) {
@@ -38,9 +41,10 @@ Form* FormFromHwnd(int32_t hwnd) {
     return nullptr;
 }
 
-Form* FormFromHdc(int32_t hdc) {
+Form* FindFormByHdc(int32_t hdc) {
     for (Form* form : Forms()) {
         if (hdc != 0 && form->impl().hdc == hdc) {
+            lastDrawn = {hdc, form};
             return form;
         }
     }

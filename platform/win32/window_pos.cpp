@@ -65,12 +65,13 @@ int32_t SetPixelV(int32_t hdc, int32_t X, int32_t Y, int32_t crColor) {
         return 0;
     }
     Form::Impl& d = form->impl();
-    QImage& surface = d.Surface();
-    if (X < 0 || Y < 0 || X >= surface.width() || Y >= surface.height()) {
+    d.Surface();  // sized to the client area, with its pixels at hand
+    const Form::Impl::Pixels& p = d.pixels;
+    if (X < 0 || Y < 0 || X >= p.width || Y >= p.height) {
         return 0;
     }
     const auto c = uint32_t(crColor);
-    surface.setPixel(X, Y, qRgb(int(c & 0xFF), int(c >> 8 & 0xFF), int(c >> 16 & 0xFF)));
+    p.bits[Y * p.stride + X] = qRgb(int(c & 0xFF), int(c >> 8 & 0xFF), int(c >> 16 & 0xFF));
     if (!d.repaintPending) {  // one repaint for all the pixels of a tick
         d.repaintPending = true;
         d.client->update();

@@ -171,6 +171,39 @@ TEST_F(FormsTest, LabelsBreakLinesAtCrAndFontsAreSubstituted) {
               QStringLiteral("IPAPGothic"));
 }
 
+// A label keeps the picture of its text between repaints; what it shows is what Qt's own label
+// draws, also after each change of caption, colour, width or font.
+TEST_F(FormsTest, ALabelShowsItsTextAsQtDrawsItAfterEveryChange) {
+    TestForm& f = *Win;
+    ShowActive(f);
+    QLabel* label = Find<QLabel>(f, "Label1");
+    ASSERT_NE(label, nullptr);
+    auto drawnAsQtDraws = [&] {
+        QLabel plain(label->text(), label->parentWidget());
+        plain.setTextFormat(Qt::PlainText);
+        plain.setWordWrap(true);
+        plain.setAlignment(label->alignment());
+        plain.setFont(label->font());
+        plain.setPalette(label->palette());
+        plain.setAutoFillBackground(label->autoFillBackground());
+        plain.setGeometry(label->geometry());
+        const QImage expected = plain.grab().toImage();
+        const QImage shown = label->grab().toImage();
+        return shown == expected;
+    };
+    EXPECT_TRUE(drawnAsQtDraws());
+    f.Lbl.SetCaption(u"もじかえっこ バージョン情報\r\rVersion 1.4");
+    EXPECT_TRUE(drawnAsQtDraws());
+    f.Lbl.SetForeColor(RGB(255, 128, 0));
+    EXPECT_TRUE(drawnAsQtDraws());
+    f.Lbl.Move(f.Lbl.Left(), f.Lbl.Top(), 900, 1200);  // narrower: the lines break elsewhere
+    EXPECT_TRUE(drawnAsQtDraws());
+    f.Lbl.SetFont({.Name = u"ＭＳ Ｐゴシック", .Size = 12, .Underline = true});
+    EXPECT_TRUE(drawnAsQtDraws());
+    f.Lbl.SetEnabled(false);
+    EXPECT_TRUE(drawnAsQtDraws());
+}
+
 TEST_F(FormsTest, MouseEventsComeInTwipsToTheControlUnderTheMouse) {
     TestForm& f = *Win;
     ShowActive(f);

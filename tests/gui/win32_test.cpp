@@ -219,6 +219,32 @@ TEST_F(FormsTest, SetPixelVDrawsOnTheSurfaceAndRepaintsOnce) {
     EXPECT_EQ(f.impl().client->grab().toImage().pixel(3, 4), qRgb(255, 128, 0));
 }
 
+// SetPixelV keeps the last surface at hand; it follows the client area's size and the window's
+// end, and another window's surface still takes its own pixels.
+TEST_F(FormsTest, SetPixelVFollowsTheSurfaceItDrewOnLast) {
+    TestForm& f = *Win;
+    f.Show();
+    const int32_t hdc = f.hDC();
+    const int32_t other = Other->hDC();
+    ASSERT_EQ(SetPixelV(hdc, 1, 1, int32_t(RGB(0, 0, 255))), 1);
+    const int width = f.impl().client->width();
+    EXPECT_EQ(SetPixelV(hdc, width + 10, 1, 0), 0);
+    f.Move(f.Left(), f.Top(), f.Width() + 1500, f.Height());  // 100 pixels wider
+    EXPECT_EQ(SetPixelV(hdc, width + 10, 1, int32_t(RGB(0, 255, 0))), 1);
+    EXPECT_EQ(f.impl().surface.pixel(width + 10, 1), qRgb(0, 255, 0));
+    EXPECT_EQ(f.impl().surface.pixel(1, 1), qRgb(0, 0, 255));  // kept through the resize
+    EXPECT_EQ(SetPixelV(other, 2, 2, int32_t(RGB(255, 0, 0))), 1);
+    EXPECT_EQ(Other->impl().surface.pixel(2, 2), qRgb(255, 0, 0));
+    EXPECT_EQ(f.impl().surface.pixel(2, 2), f.impl().surface.pixel(3, 3));
+    f.SetBackColor(RGB(10, 20, 30));  // a new, empty surface
+    EXPECT_EQ(SetPixelV(hdc, 4, 4, int32_t(RGB(255, 255, 255))), 1);
+    EXPECT_EQ(f.impl().surface.pixel(5, 5), qRgb(10, 20, 30));
+    EXPECT_EQ(f.impl().surface.pixel(4, 4), qRgb(255, 255, 255));
+    Win.Unload();
+    Settle();
+    EXPECT_EQ(SetPixelV(hdc, 1, 1, 0), 0);  // the window is gone, its surface with it
+}
+
 TEST_F(FormsTest, DrawAnimatedRectsIsSynchronousAndHoldsTimers) {
     TestForm& f = *Win;
     const RECT from{500, 400, 100, 200}, to{100, 200, 500, 400};
