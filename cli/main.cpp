@@ -1,34 +1,65 @@
 // albhed: the conversion as a filter, from files or standard input to standard output.
+#include "cli/cp932_pass.h"
 #include "cli/utf8_pass.h"
 
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
 namespace {
 
 constexpr char kUsage[] =
-    "使い方: albhed [-r] [-k] [ファイル...]\n"
-    "Usage: albhed [-r] [-k] [FILE...]\n"
+    "使い方: albhed [-r] [-k] [-e utf-8|cp932] [ファイル...]\n"
+    "Usage: albhed [-r] [-k] [-e utf-8|cp932] [FILE...]\n"
     "\n"
-    "UTF-8 のかなの文章をアルベド語に変換して標準出力に書きます。ファイルがないか - のときは\n"
+    "かなの文章をアルベド語に変換して標準出力に書きます。ファイルがないか - のときは\n"
     "標準入力を読みます。かっこの中はそのまま写します。\n"
-    "Converts UTF-8 kana text to アルベド語 and writes it to standard output. With no FILE, or\n"
+    "Converts kana text to アルベド語 and writes it to standard output. With no FILE, or\n"
     "when FILE is -, reads standard input. Text in brackets is copied unchanged.\n"
     "\n"
-    "  -r, --reverse   アルベド語→日本語 / アルベド語 to Japanese\n"
-    "  -k, --katakana  カタカナ変換もする / also convert katakana\n"
-    "  -h, --help      この説明 / show this help\n"
-    "      --version   バージョン / show the version\n";
+    "  -r, --reverse         アルベド語→日本語 / アルベド語 to Japanese\n"
+    "  -k, --katakana        カタカナ変換もする / also convert katakana\n"
+    "  -e, --encoding=ENC    文字コード: utf-8 (既定) か cp932 (Shift_JIS) /\n"
+    "                        text encoding: utf-8 (default) or cp932 (Shift_JIS)\n"
+    "  -h, --help            この説明 / show this help\n"
+    "      --version         バージョン / show the version\n";
+
+enum class Encoding { kUtf8, kCp932 };
 
 struct Options {
     int direction = 0;
     bool katakana = false;
+    Encoding encoding = Encoding::kUtf8;
     std::vector<const char*> files;
 };
+
+// The value of -e or --encoding; null when the command line ends before it.
+bool ParseEncoding(const char* name, Encoding& encoding) {
+    if (name == nullptr) {
+        std::fputs("albhed: -e の後に文字コードがありません / -e needs an encoding\n", stderr);
+        return false;
+    }
+    std::string lower(name);
+    for (char& c : lower) {
+        if (c >= 'A' && c <= 'Z') {
+            c = char(c - 'A' + 'a');
+        }
+    }
+    if (lower == "utf-8" || lower == "utf8") {
+        encoding = Encoding::kUtf8;
+    } else if (lower == "cp932" || lower == "shift_jis" || lower == "sjis") {
+        encoding = Encoding::kCp932;
+    } else {
+        std::fprintf(stderr, "albhed: 不明な文字コード / unknown encoding: %s\n", name);
+        return false;
+    }
+    return true;
+}
 
 enum class Parsed { kRun, kHelp, kVersion, kBad };
 
@@ -44,6 +75,14 @@ Parsed Parse(int argc, char** argv, Options& options) {
             options.direction = 1;
         } else if (arg == "--katakana") {
             options.katakana = true;
+        } else if (arg.starts_with("--encoding=")) {
+            if (!ParseEncoding(argv[i] + 11, options.encoding)) {
+                return Parsed::kBad;
+            }
+        } else if (arg == "--encoding") {
+            if (!ParseEncoding(i + 1 < argc ? argv[++i] : nullptr, options.encoding)) {
+                return Parsed::kBad;
+            }
         } else if (arg == "--help") {
             return Parsed::kHelp;
         } else if (arg == "--version") {
@@ -52,7 +91,18 @@ Parsed Parse(int argc, char** argv, Options& options) {
             std::fprintf(stderr, "albhed: 不明なオプション / unknown option: %s\n", argv[i]);
             return Parsed::kBad;
         } else {
-            for (const char letter : arg.substr(1)) {
+            for (size_t at = 1; at < arg.size(); ++at) {
+                const char letter = arg[at];
+                if (letter == 'e') {
+                    // The encoding is the rest of the cluster ("-ecp932") or the next argument.
+                    const char* name = at + 1 < arg.size() ? argv[i] + at + 1
+                                       : i + 1 < argc      ? argv[++i]
+                                                           : nullptr;
+                    if (!ParseEncoding(name, options.encoding)) {
+                        return Parsed::kBad;
+                    }
+                    break;
+                }
                 if (letter == 'r') {
                     options.direction = 1;
                 } else if (letter == 'k') {
@@ -84,9 +134,27 @@ void Unbuffer(std::FILE* stream) {
 
 enum class FileEnd { kConverted, kFailed, kWriteFailed };
 
+void ReportInvalid(Encoding encoding, const char* name, long long offset) {
+    if (encoding == Encoding::kCp932) {
+        std::fprintf(stderr,
+                     "albhed: %s: オフセット %lld に Shift_JIS (cp932) でないバイトがあり、そのまま"
+                     "写しました。\n"
+                     "albhed: %s: invalid cp932 (Shift_JIS) at byte offset %lld, copied "
+                     "unchanged.\n",
+                     name, offset, name, offset);
+        return;
+    }
+    std::fprintf(stderr,
+                 "albhed: %s: オフセット %lld に UTF-8 でないバイトがあり、そのまま写しました。"
+                 "Shift_JIS の文章なら -e cp932 を付けてください。\n"
+                 "albhed: %s: invalid UTF-8 at byte offset %lld, copied unchanged; for "
+                 "Shift_JIS text use -e cp932.\n",
+                 name, offset, name, offset);
+}
+
 // Converts one file, or standard input for "-", into standard output. A file that cannot be read
-// whole, or holds bytes that are not UTF-8, is reported and failed.
-FileEnd ConvertFile(Utf8Pass& pass, const char* name) {
+// whole, or holds bytes that are not of the encoding, is reported and failed.
+FileEnd ConvertFile(BytePass& pass, Encoding encoding, const char* name) {
     std::FILE* in = stdin;
     if (std::strcmp(name, "-") == 0) {
         std::clearerr(stdin);
@@ -108,13 +176,7 @@ FileEnd ConvertFile(Utf8Pass& pass, const char* name) {
     }
     FileEnd end = FileEnd::kConverted;
     if (pass.FirstInvalid() >= 0) {
-        const long long offset = pass.FirstInvalid();
-        std::fprintf(stderr,
-                     "albhed: %s: オフセット %lld に UTF-8 でないバイトがあり、そのまま写しました。"
-                     "Shift_JIS の文章なら -e cp932 を付けてください。\n"
-                     "albhed: %s: invalid UTF-8 at byte offset %lld, copied unchanged; for "
-                     "Shift_JIS text use -e cp932.\n",
-                     name, offset, name, offset);
+        ReportInvalid(encoding, name, pass.FirstInvalid());
         end = FileEnd::kFailed;
     }
     if (result.end == StreamResult::kReadFailed) {
@@ -148,10 +210,15 @@ int main(int argc, char** argv) {
     }
     Unbuffer(stdin);
     Unbuffer(stdout);
-    Utf8Pass pass(options.direction, options.katakana);
+    std::unique_ptr<BytePass> pass;
+    if (options.encoding == Encoding::kCp932) {
+        pass = std::make_unique<Cp932Pass>(options.direction, options.katakana);
+    } else {
+        pass = std::make_unique<Utf8Pass>(options.direction, options.katakana);
+    }
     int status = 0;
     for (const char* name : options.files) {
-        const FileEnd end = ConvertFile(pass, name);
+        const FileEnd end = ConvertFile(*pass, options.encoding, name);
         if (end == FileEnd::kWriteFailed) {
             return 1;
         }

@@ -1,6 +1,5 @@
 #include "utf8_pass.h"
 
-#include <cerrno>
 #include <cstring>
 #include <memory>
 
@@ -125,32 +124,4 @@ size_t Utf8Pass::Convert(char* piece, size_t size, bool last) {
     passThrough_ = flag;
     offset_ += i;
     return i;
-}
-
-void Utf8Pass::NextFile() {
-    offset_ = 0;
-    firstInvalid_ = -1;
-}
-
-StreamResult ConvertStream(Utf8Pass& pass, std::FILE* in, std::FILE* out) {
-    const auto buffer = std::make_unique<char[]>(kReadSize);
-    size_t kept = 0;  // a sequence cut off by the last read, moved to the front
-    for (;;) {
-        const size_t got = std::fread(buffer.get() + kept, 1, kReadSize - kept, in);
-        const bool last = got < kReadSize - kept;
-        const int readError = std::ferror(in) ? errno : 0;
-        const size_t size = kept + got;
-        const size_t done = pass.Convert(buffer.get(), size, last);
-        if (std::fwrite(buffer.get(), 1, done, out) != done) {
-            return {StreamResult::kWriteFailed, errno};
-        }
-        if (readError != 0) {
-            return {StreamResult::kReadFailed, readError};
-        }
-        if (last) {
-            return {StreamResult::kDone, 0};
-        }
-        kept = size - done;
-        std::memmove(buffer.get(), buffer.get() + done, kept);
-    }
 }

@@ -6,7 +6,6 @@
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
-#include <random>
 
 #include "platform/files/path_status.h"
 
@@ -47,11 +46,10 @@ bool MayWrite(const PathStatus& status) {
 // A new, hidden file beside path; umask applies to its permissions, as to any new file.
 int CreateBeside(const std::string& path, std::string& name) {
     const size_t at = NameStart(path);
-    std::random_device seed;
-    std::minstd_rand random(seed());
+    const std::string stem =
+        path.substr(0, at) + "." + path.substr(at) + "." + std::to_string(getpid()) + ".";
     for (int attempt = 0; attempt < 100; ++attempt) {
-        name = path.substr(0, at) + "." + path.substr(at) + "." +
-               std::to_string(random() % 1000000) + ".tmp";
+        name = stem + std::to_string(attempt) + ".tmp";
         const int fd = open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | kOpenFlags, 0666);
         if (fd >= 0 || errno != EEXIST)
             return fd;

@@ -31,7 +31,15 @@ bool& ArgumentsSet() {
     return set;
 }
 
+QString& FolderOverride() {
+    static QString folder;
+    return folder;
+}
+
 QString ExecutableFolder() {
+    if (!FolderOverride().isEmpty()) {
+        return FolderOverride();
+    }
     return QCoreApplication::instance() ? QCoreApplication::applicationDirPath()
                                         : QFileInfo(QStringLiteral("/proc/self/exe"))
                                               .symLinkTarget()
@@ -186,6 +194,10 @@ namespace forms_testing {
 
 void SetAppPath(std::u16string path) {
     PathOverride() = std::move(path);
+}
+
+void SetExecutableFolder(const std::u16string& folder) {
+    FolderOverride() = ToQ(folder);
 }
 
 void SetCommandLine(std::vector<std::u16string> arguments) {

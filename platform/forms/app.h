@@ -64,7 +64,8 @@ struct MsgBoxCall {
 };
 // While set, MsgBox shows nothing: it calls this and returns its answer.
 void SetMsgBoxAnswerer(std::function<int(const MsgBoxCall&)> answerer);
-void SetAppPath(std::u16string path);  // empty: back to the real folder
+void SetAppPath(std::u16string path);                    // empty: back to the real folder
+void SetExecutableFolder(const std::u16string& folder);  // empty: the real one
 void SetCommandLine(std::vector<std::u16string> arguments);
 void SetRandomSeed(uint32_t seed);
 }  // namespace forms_testing

@@ -5,7 +5,7 @@
 #include "platform/forms/control.h"
 
 class CheckBox : public Control {
-public:
+  public:
     CheckBox(Container* parent, const ControlProps& props);
 
     std::u16string Caption() const;
@@ -15,6 +15,6 @@ public:
     // as checked.
     void SetValue(int value);
 
-private:
+  private:
     int value_;
 };

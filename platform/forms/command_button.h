@@ -5,7 +5,7 @@
 #include "platform/forms/control.h"
 
 class CommandButton : public Control {
-public:
+  public:
     CommandButton(Container* parent, const ControlProps& props);
 
     std::u16string Caption() const;
@@ -13,6 +13,6 @@ public:
     // The window's cancel button: Esc pressed anywhere in its window clicks it.
     bool Cancel() const { return cancel_; }
 
-private:
+  private:
     bool cancel_;
 };

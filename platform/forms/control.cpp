@@ -33,11 +33,25 @@ Qt::CursorShape CursorFor(int pointer) {
 }  // namespace
 
 Control::Control(Container* parent, const ControlProps& p, QWidget* widget)
-    : form_(parent->form_), widget_(widget), left_(p.Left), top_(p.Top), width_(p.Width),
-      height_(p.Height), visible_(p.Visible), enabled_(p.Enabled), tag_(p.Tag),
-      tabIndex_(p.TabIndex), toolTip_(p.ToolTipText), foreColor_(p.ForeColor),
-      backColor_(p.BackColor), font_(p.Font.value_or(parent->form_->Font())),
+    : form_(parent->form_),
+      widget_(widget),
+      visible_(p.Visible),
+      enabled_(p.Enabled),
+      tag_(p.Tag),
+      tabIndex_(p.TabIndex),
+      toolTip_(p.ToolTipText),
+      foreColor_(p.ForeColor),
+      backColor_(p.BackColor),
+      font_(p.Font.value_or(parent->form_->Font())),
       mousePointer_(p.MousePointer) {
+    left_ = p.Left;
+    top_ = p.Top;
+    width_ = p.Width;
+    height_ = p.Height;
+    left_ = p.Left;
+    top_ = p.Top;
+    width_ = p.Width;
+    height_ = p.Height;
     widget->setParent(parent->area_);
     form_->impl().controls.push_back(this);
     auto* events = new ControlEvents(this, widget);

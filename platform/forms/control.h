@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "platform/forms/placement.h"
 #include "platform/forms/props.h"
 
 class QWidget;
@@ -22,17 +23,17 @@ inline constexpr int vbMiddleButton = 4;
 
 // A window or a frame: what a control is placed in. Places are relative to its client area.
 class Container {
-public:
+  public:
     Container(const Container&) = delete;
     Container& operator=(const Container&) = delete;
 
     Form& ParentForm() const { return *form_; }
 
-protected:
+  protected:
     Container() = default;
     ~Container() = default;
 
-private:
+  private:
     friend class Control;
     friend class Line;
     friend class Form;
@@ -41,20 +42,12 @@ private:
     QWidget* area_ = nullptr;  // the widget the children are placed on
 };
 
-class Control {
-public:
+class Control : public Placement<Control> {
+  public:
     Control(const Control&) = delete;
     Control& operator=(const Control&) = delete;
     virtual ~Control();
 
-    int32_t Left() const { return left_; }
-    int32_t Top() const { return top_; }
-    int32_t Width() const { return width_; }
-    int32_t Height() const { return height_; }
-    void SetLeft(int32_t v) { Move(v, top_, width_, height_); }
-    void SetTop(int32_t v) { Move(left_, v, width_, height_); }
-    void SetWidth(int32_t v) { Move(left_, top_, v, height_); }
-    void SetHeight(int32_t v) { Move(left_, top_, width_, v); }
     void Move(int32_t left, int32_t top, int32_t width, int32_t height);
 
     bool Visible() const { return visible_; }
@@ -92,7 +85,7 @@ public:
     std::function<void(int Button, int Shift, int X, int Y)> MouseMove;
     std::function<void(int Button, int Shift, int X, int Y)> MouseUp;
 
-protected:
+  protected:
     // Takes ownership of widget and places it in parent as the layout says.
     Control(Container* parent, const ControlProps& props, QWidget* widget);
     QWidget* widget() const { return widget_; }
@@ -103,7 +96,7 @@ protected:
         }
     }
 
-private:
+  private:
     friend class ControlEvents;
     friend class Form;
     void ApplyGeometry();
@@ -114,7 +107,6 @@ private:
 
     Form* form_;
     QWidget* widget_;
-    int32_t left_, top_, width_, height_;
     bool visible_, enabled_;
     std::u16string tag_;
     int tabIndex_;

@@ -28,7 +28,7 @@ void RaiseMouse(const std::function<void(int, int, int, int)>& event, int button
 }
 
 bool IsCharacterAction(char16_t c) {
-    return c >= 32 || c == 13 || c == 8;  // keys whose own action is their character
+    return c >= 32 || c == 13 || c == 10 || c == 8;  // keys whose own action is their character
 }
 
 }  // namespace

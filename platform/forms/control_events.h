@@ -8,13 +8,13 @@ class QInputMethodEvent;
 class QKeyEvent;
 
 class ControlEvents : public QObject {
-public:
+  public:
     ControlEvents(Control* control, QObject* parent);
 
-protected:
+  protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
+  private:
     bool KeyPressed(QWidget* target, QKeyEvent* event);
     bool InputMethod(QInputMethodEvent* event);
     Control* control_;

@@ -30,8 +30,8 @@ bool IsFixed(int border) {
 }
 
 Qt::WindowFlags FlagsFor(const FormProps& p) {
-    Qt::WindowFlags flags = Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                            Qt::WindowCloseButtonHint;
+    Qt::WindowFlags flags =
+        Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
     if (IsToolWindow(p.BorderStyle)) {
         return flags | Qt::Tool;
     }
@@ -66,8 +66,11 @@ int32_t MakeLong(int low, int high) {
 // ---- Form::Impl
 
 Form::Impl::Impl(Form* f, const FormProps& p)
-    : form(f), props(p), window(new FormWindow(f, FlagsFor(p))),
-      client(new ClientArea(f, window)), wndProc(AddressOf(ToolkitWindowProc)) {
+    : form(f),
+      props(p),
+      window(new FormWindow(f, FlagsFor(p))),
+      client(new ClientArea(f, window)),
+      wndProc(AddressOf(ToolkitWindowProc)) {
     window->setWindowTitle(ToQ(p.Caption));
     window->setWindowIcon(ProgramIcon());
     window->setFont(ToQFont(p.Font));
@@ -91,6 +94,10 @@ QRect Form::Impl::OuterPixels() const {
 }
 
 void Form::Impl::FinishLayout() {
+    if (laidOut) {
+        return;
+    }
+    laidOut = true;
     if (!topMenus.empty()) {
         bar = new QMenuBar(window);
         bar->setNativeMenuBar(false);
@@ -116,8 +123,8 @@ void Form::Impl::FinishLayout() {
                 }
             }
         });
-        bar->setVisible(std::any_of(topMenus.begin(), topMenus.end(),
-                                    [](Menu* m) { return m->Visible(); }));
+        bar->setVisible(
+            std::any_of(topMenus.begin(), topMenus.end(), [](Menu* m) { return m->Visible(); }));
     }
     std::vector<Control*> order;
     for (Control* c : controls) {
@@ -134,13 +141,15 @@ void Form::Impl::FinishLayout() {
     }
     if (!order.empty()) {
         firstFocus = order.front();
+    } else {
+        window->setFocusPolicy(Qt::StrongFocus);
     }
     if (!sizeSet) {
         const QMargins m = Margins();
         const int clientW = ToPixels(props.ClientWidth);
         form->width_ = ToTwips(clientW + m.left() + m.right());
-        form->height_ = ToTwips(ToPixels(props.ClientHeight) + m.top() + m.bottom() +
-                                MenuBarHeight(clientW));
+        form->height_ =
+            ToTwips(ToPixels(props.ClientHeight) + m.top() + m.bottom() + MenuBarHeight(clientW));
     }
     ApplyGeometry();
 }
@@ -151,7 +160,7 @@ void Form::Impl::ApplyGeometry() {
     const int w = std::max(1, outer.width() - m.left() - m.right());
     const int h = std::max(1, outer.height() - m.top() - m.bottom());
     recentApplies.push_back(outer);
-    if (recentApplies.size() > 8) {
+    if (recentApplies.size() > 16) {
         recentApplies.pop_front();
     }
     if (IsFixed(props.BorderStyle)) {
@@ -180,16 +189,19 @@ void Form::Impl::SyncFromWindow() {
                 form->height_ += ToTwips(m.top() + m.bottom() - before.top() - before.bottom());
             }
             ApplyGeometry();
+            if (sizeSet) {  // the outer size stays, so the client area changed
+                SendSize();
+            }
             return;
         }
     }
     const QRect expected = OuterPixels();
     if (frame == expected) {
-        recentApplies.assign(1, expected);
         return;
     }
-    const bool echoPos = std::any_of(recentApplies.begin(), recentApplies.end(),
-                                     [&](const QRect& r) { return r.topLeft() == frame.topLeft(); });
+    const bool echoPos =
+        std::any_of(recentApplies.begin(), recentApplies.end(),
+                    [&](const QRect& r) { return r.topLeft() == frame.topLeft(); });
     const bool echoSize = std::any_of(recentApplies.begin(), recentApplies.end(),
                                       [&](const QRect& r) { return r.size() == frame.size(); });
     if (echoPos && echoSize) {
@@ -211,7 +223,6 @@ void Form::Impl::SyncFromWindow() {
         form->height_ = ToTwips(frame.height());
         sizeSet = true;
     }
-    recentApplies.assign(1, OuterPixels());
     if (moved) {
         SendMove();
     }
@@ -244,6 +255,7 @@ void Form::Impl::Activated() {
 }
 
 void Form::Impl::ShowWindow(bool activate) {
+    FinishLayout();  // a window made without a handle
     const bool first = !shownOnce;
     if (first) {
         shownOnce = true;
@@ -353,8 +365,11 @@ void Form::Impl::StopTimers() {
 // ---- Form
 
 Form::Form(const FormProps& props)
-    : impl_(std::make_unique<Impl>(this, props)), caption_(props.Caption),
-      backColor_(props.BackColor), font_(props.Font), hwnd_(NewHandle()) {
+    : impl_(std::make_unique<Impl>(this, props)),
+      caption_(props.Caption),
+      backColor_(props.BackColor),
+      font_(props.Font),
+      hwnd_(NewHandle()) {
     Container::form_ = this;
     area_ = impl_->client;
     RegisterForm(this);
@@ -429,8 +444,8 @@ int Form::WindowState() const {
 }
 
 void Form::SetWindowState(int state) {
-    Qt::WindowStates s = impl_->window->windowState() &
-                         ~(Qt::WindowMinimized | Qt::WindowMaximized);
+    Qt::WindowStates s =
+        impl_->window->windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized);
     if (state == vbMinimized) {
         s |= Qt::WindowMinimized;
     } else if (state == vbMaximized) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/forms/control.h"
+#include "platform/forms/placement.h"
 
 class Form;
 class Menu;
@@ -30,8 +31,8 @@ inline constexpr int vbMaximized = 2;
 // False when a handler cancelled.
 bool UnloadForm(Form& form, int mode = vbFormCode);
 
-class Form : public Container {
-public:
+class Form : public Container, public Placement<Form> {
+  public:
     explicit Form(const FormProps& props);
     virtual ~Form();
 
@@ -40,15 +41,7 @@ public:
     bool Visible() const;
     void SetVisible(bool visible);
 
-    // Outer measures in twips: frame, title bar and menu bar included.
-    int32_t Left() const { return left_; }
-    int32_t Top() const { return top_; }
-    int32_t Width() const { return width_; }
-    int32_t Height() const { return height_; }
-    void SetLeft(int32_t v) { Move(v, top_, width_, height_); }
-    void SetTop(int32_t v) { Move(left_, v, width_, height_); }
-    void SetWidth(int32_t v) { Move(left_, top_, v, height_); }
-    void SetHeight(int32_t v) { Move(left_, top_, width_, v); }
+    // Left, Top, Width, Height: outer measures in twips, frame, title bar and menu bar included.
     void Move(int32_t left, int32_t top, int32_t width, int32_t height);
     // The client area below the menu bar, in twips.
     int32_t ScaleWidth() const;
@@ -63,8 +56,8 @@ public:
     const FontSpec& Font() const { return font_; }
 
     int32_t hWnd() const { return hwnd_; }
-    int32_t hDC();  // the drawing surface of the client area, for SetPixelV
-    int32_t Icon() const;  // the handle of the window's icon (the program icon)
+    int32_t hDC();                  // the drawing surface of the client area, for SetPixelV
+    int32_t Icon() const;           // the handle of the window's icon (the program icon)
     void ZOrder(int position = 0);  // 0: to the front (activated), 1: to the back
     // Pops up a menu, hidden ones included, at the mouse; returns when it closes. A request while
     // one is open is dropped.
@@ -76,14 +69,14 @@ public:
     std::function<void()> Resize;    // every change of size, and the first showing
     std::function<void(int& Cancel, int UnloadMode)> QueryUnload;
     std::function<void(int& Cancel)> Unload;
-    std::function<void()> LostFocus;
+    std::function<void()> LostFocus;  // only a window without focusable controls has the focus
     std::function<void(int& KeyAscii)> KeyPress;  // only while none of its controls has focus
     std::function<void(int Button, int Shift, int X, int Y)> MouseMove;  // over the bare area
 
     struct Impl;
     Impl& impl() { return *impl_; }
 
-private:
+  private:
     friend class Control;
     friend class Menu;
     friend class FormSlot;
@@ -94,7 +87,5 @@ private:
     std::u16string caption_;
     Colour backColor_;
     FontSpec font_;
-    int32_t left_ = 0, top_ = 0, width_ = 0, height_ = 0;  // the truth, twips
     int32_t hwnd_;
 };
-

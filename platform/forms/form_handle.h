@@ -14,7 +14,7 @@ void DestroyAllForms();
 }
 
 class FormSlot {
-public:
+  public:
     FormSlot() = default;
     FormSlot(const FormSlot&) = delete;
     FormSlot& operator=(const FormSlot&) = delete;
@@ -22,11 +22,11 @@ public:
     bool IsLoaded() const { return form_ != nullptr; }
     bool Unload();  // nothing when not loaded; false when cancelled
 
-protected:
+  protected:
     ~FormSlot();
     Form& Load();
 
-private:
+  private:
     friend bool UnloadForm(Form& form, int mode);
     friend void forms_detail::DestroyAllForms();
     virtual std::unique_ptr<Form> Make() = 0;
@@ -35,11 +35,11 @@ private:
 
 template <class T>
 class FormHandle : public FormSlot {
-public:
+  public:
     T& Get() { return static_cast<T&>(Load()); }
     T* operator->() { return &Get(); }
     T& operator*() { return Get(); }
 
-private:
+  private:
     std::unique_ptr<Form> Make() override { return std::make_unique<T>(); }
 };

@@ -18,39 +18,40 @@ class FormTimer;
 class CommandButton;
 
 class FormWindow : public QWidget {
-public:
+  public:
     FormWindow(Form* form, Qt::WindowFlags flags);
     void LayoutChildren(QSize size);  // menu bar on top, client area below
 
-protected:
+  protected:
     bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
-private:
+  private:
     Form* form_;
 };
 
 // The client area below the menu bar: background, drawing surface, MouseMove of the bare window.
 class ClientArea : public QWidget {
-public:
+  public:
     ClientArea(Form* form, QWidget* parent);
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
 
-private:
+  private:
     Form* form_;
 };
 
 struct Form::Impl {
     Impl(Form* form, const FormProps& props);
 
-    void FinishLayout();  // after the members are built: menus, focus order, first size
+    void FinishLayout();  // once the members are built: menus, focus order, first size
     void ApplyGeometry();
     void SyncFromWindow();  // the window system moved or sized the window
     void SendMove();
@@ -81,6 +82,7 @@ struct Form::Impl {
     std::vector<Menu*> menusInOrder;
     std::vector<FormTimer*> timers;
     FormSlot* slot = nullptr;
+    bool laidOut = false;
     bool unloading = false;
     bool shownOnce = false;
     bool sizeSet = false;  // the program set the outer size: keep it when the frame is known

@@ -38,7 +38,8 @@ bool& Holding() {
 }  // namespace
 
 struct FormTimer::Clock {
-    Clock(FormTimer* owner, const TimerProps& p) : owner(owner), enabled(p.Enabled), interval(p.Interval) {
+    Clock(FormTimer* owner, const TimerProps& p)
+        : owner(owner), enabled(p.Enabled), interval(p.Interval) {
         qtimer.setSingleShot(true);
         qtimer.setTimerType(Qt::PreciseTimer);
         QObject::connect(&qtimer, &QTimer::timeout, [this] { Fired(); });

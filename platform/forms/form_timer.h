@@ -9,7 +9,7 @@
 #include "platform/forms/control.h"
 
 class FormTimer {
-public:
+  public:
     FormTimer(Container* parent, const TimerProps& props);
     ~FormTimer();
     FormTimer(const FormTimer&) = delete;
@@ -24,7 +24,7 @@ public:
 
     struct Clock;
 
-private:
+  private:
     Form* form_;
     std::unique_ptr<Clock> clock_;
 };

@@ -26,6 +26,9 @@ bool FormWindow::event(QEvent* event) {
     if (event->type() == QEvent::WindowActivate) {
         form_->impl().SyncFromWindow();
         form_->impl().Activated();
+        if (focusPolicy() != Qt::NoFocus && !focusWidget()) {
+            setFocus(Qt::ActiveWindowFocusReason);  // a window without controls holds it itself
+        }
     }
     return QWidget::event(event);
 }
@@ -57,8 +60,7 @@ void FormWindow::keyPressEvent(QKeyEvent* event) {
     if (d.HandleCancelKey(event->key())) {
         return;
     }
-    const QWidget* focus = QApplication::focusWidget();
-    if (focus && isAncestorOf(focus)) {
+    if (focusWidget()) {
         return;  // a control's key that it did not take
     }
     for (QChar c : KeyChars(*event)) {
@@ -66,6 +68,16 @@ void FormWindow::keyPressEvent(QKeyEvent* event) {
         if (form_->KeyPress) {
             form_->KeyPress(ascii);
         }
+    }
+}
+
+// Only a window without focusable controls takes the focus itself (Impl::FinishLayout).
+void FormWindow::focusOutEvent(QFocusEvent* event) {
+    const Qt::FocusReason reason = event->reason();
+    const bool toAnotherProgram =
+        reason == Qt::ActiveWindowFocusReason && !QApplication::activeWindow();
+    if (reason != Qt::PopupFocusReason && !toAnotherProgram && form_->LostFocus) {
+        form_->LostFocus();
     }
 }
 

@@ -6,12 +6,12 @@
 #include "platform/forms/control.h"
 
 class Frame : public Control, public Container {
-public:
+  public:
     Frame(Container* parent, const ControlProps& props);
 
     std::u16string Caption() const;
     void SetCaption(const std::u16string& caption);
 
-private:
+  private:
     bool ClicksOnRelease() const override { return true; }
 };

@@ -29,7 +29,9 @@ Qt::Alignment AlignmentFor(int alignment) {
 }  // namespace
 
 Label::Label(Container* parent, const ControlProps& p)
-    : Control(parent, p, new QLabel), caption_(p.Caption), transparent_(p.BackStyle == vbTransparent) {
+    : Control(parent, p, new QLabel),
+      caption_(p.Caption),
+      transparent_(p.BackStyle == vbTransparent) {
     auto* label = static_cast<QLabel*>(widget());
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(true);

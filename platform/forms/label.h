@@ -5,14 +5,14 @@
 #include "platform/forms/control.h"
 
 class Label : public Control {
-public:
+  public:
     Label(Container* parent, const ControlProps& props);
 
     const std::u16string& Caption() const { return caption_; }
     // CR, LF and CR LF each break the line.
     void SetCaption(std::u16string caption);
 
-private:
+  private:
     bool ClicksOnRelease() const override { return true; }
     void ApplyColours() override;
     std::u16string caption_;

@@ -13,14 +13,14 @@ using namespace forms_detail;
 namespace {
 
 class LineWidget : public QWidget {
-public:
+  public:
     explicit LineWidget(QWidget* parent) : QWidget(parent) {
         setAttribute(Qt::WA_TransparentForMouseEvents);
     }
     QPoint from, to;
     QColor colour;
 
-protected:
+  protected:
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
         painter.setPen(QPen(colour, 1));

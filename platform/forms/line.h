@@ -6,7 +6,7 @@
 #include "platform/forms/control.h"
 
 class Line {
-public:
+  public:
     Line(Container* parent, const LineProps& props);
     ~Line();
     Line(const Line&) = delete;
@@ -25,7 +25,7 @@ public:
     bool Visible() const { return p_.Visible; }
     void SetVisible(bool visible);
 
-private:
+  private:
     void Apply();
     Form* form_;
     QWidget* widget_;

@@ -7,7 +7,7 @@
 #include "platform/forms/control.h"
 
 class ListBox : public Control {
-public:
+  public:
     ListBox(Container* parent, const ControlProps& props);
 
     void AddItem(const std::u16string& item);
@@ -17,6 +17,6 @@ public:
     int ListIndex() const;  // -1: none selected
     void SetListIndex(int index);
 
-private:
+  private:
     void ApplyColours() override;
 };

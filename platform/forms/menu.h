@@ -15,7 +15,7 @@ class QAction;
 class QMenu;
 
 class Menu {
-public:
+  public:
     Menu(Form* parent, const MenuProps& props);
     Menu(Menu* parent, const MenuProps& props);
     ~Menu();
@@ -34,7 +34,7 @@ public:
 
     std::function<void()> Click;
 
-private:
+  private:
     friend class Form;
     void Build();
     void Apply();

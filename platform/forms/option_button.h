@@ -11,18 +11,17 @@
 #include "platform/forms/control.h"
 
 class OptionButton : public Control {
-public:
+  public:
     OptionButton(Container* parent, const ControlProps& props);
 
     std::u16string Caption() const;
     void SetCaption(const std::u16string& caption);
-    int Value() const;  // vbTrue (-1) when selected, vbFalse (0) otherwise
+    int Value() const;         // vbTrue (-1) when selected, vbFalse (0) otherwise
     void SetValue(int value);  // a non-zero value selects it and raises Click
-
 };
 
 class OptionButtonArray {
-public:
+  public:
     // Element i gets the i-th layout.
     OptionButtonArray(Container* parent, std::initializer_list<ControlProps> elements);
 
@@ -36,6 +35,6 @@ public:
     std::function<void(int Index, int& KeyAscii)> KeyPress;
     std::function<void(int Index, int Button, int Shift, int X, int Y)> MouseMove;
 
-private:
+  private:
     std::vector<std::unique_ptr<OptionButton>> elements_;
 };

@@ -8,8 +8,7 @@
 
 using namespace forms_detail;
 
-PictureBox::PictureBox(Container* parent, const ControlProps& p)
-    : Control(parent, p, new QLabel) {
+PictureBox::PictureBox(Container* parent, const ControlProps& p) : Control(parent, p, new QLabel) {
     auto* label = static_cast<QLabel*>(widget());
     label->setFocusPolicy(Qt::StrongFocus);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);

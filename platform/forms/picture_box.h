@@ -4,10 +4,10 @@
 #include "platform/forms/control.h"
 
 class PictureBox : public Control {
-public:
+  public:
     PictureBox(Container* parent, const ControlProps& props);
 
-private:
+  private:
     bool ClicksOnRelease() const override { return true; }
     void ApplyColours() override;
 };

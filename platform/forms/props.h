@@ -63,19 +63,19 @@ struct ControlProps {
     std::optional<FontSpec> Font{};  // none: the window's font
     Colour ForeColor = DefaultColour;
     Colour BackColor = DefaultColour;
-    int BackStyle = vbOpaque;          // label
-    int Alignment = vbLeftJustify;     // label
-    int MousePointer = vbDefault;      // any control
-    int BorderStyle = vbFixedSingle;   // picture box
-    bool AutoSize = false;             // label, picture box
-    int Value = 0;                     // check box 0/1, option button vbTrue/vbFalse
-    bool Cancel = false;               // command button: Esc anywhere in the window clicks it
-    bool MultiLine = false;            // text box
-    int ScrollBars = vbSBNone;         // text box; a horizontal bar means no wrapping
-    bool Locked = false;               // text box: read-only, still focusable and selectable
-    bool HideSelection = true;         // text box: false keeps the selection shown without focus
-    int OLEDropMode = vbOLEDropNone;   // text box
-    int Picture = vbPictureNone;       // picture box
+    int BackStyle = vbOpaque;         // label
+    int Alignment = vbLeftJustify;    // label
+    int MousePointer = vbDefault;     // any control
+    int BorderStyle = vbFixedSingle;  // picture box
+    bool AutoSize = false;            // picture box: sized to its picture
+    int Value = 0;                    // check box 0/1, option button vbTrue/vbFalse
+    bool Cancel = false;              // command button: Esc anywhere in the window clicks it
+    bool MultiLine = false;           // text box
+    int ScrollBars = vbSBNone;        // text box; a horizontal bar means no wrapping
+    bool Locked = false;              // text box: read-only, still focusable and selectable
+    bool HideSelection = true;        // text box: false keeps the selection shown without focus
+    int OLEDropMode = vbOLEDropNone;  // text box
+    int Picture = vbPictureNone;      // picture box
 };
 
 // A line of a layout: two points in twips.

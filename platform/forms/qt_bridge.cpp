@@ -54,9 +54,9 @@ QColor SystemColour(int index) {
 }
 
 void AddFontSubstitutions() {
-    QFont::insertSubstitutions(u"ＭＳ ゴシック"_qs, {u"IPAGothic"_qs, u"IPAゴシック"_qs,
-                                                  u"Noto Sans Mono CJK JP"_qs, u"VL Gothic"_qs,
-                                                  u"TakaoGothic"_qs, u"Droid Sans Fallback"_qs});
+    QFont::insertSubstitutions(u"ＭＳ ゴシック"_qs,
+                               {u"IPAGothic"_qs, u"IPAゴシック"_qs, u"Noto Sans Mono CJK JP"_qs,
+                                u"VL Gothic"_qs, u"TakaoGothic"_qs, u"Droid Sans Fallback"_qs});
     QFont::insertSubstitutions(u"ＭＳ Ｐゴシック"_qs,
                                {u"IPAPGothic"_qs, u"IPA Pゴシック"_qs, u"Noto Sans CJK JP"_qs,
                                 u"VL PGothic"_qs, u"TakaoPGothic"_qs, u"Droid Sans Fallback"_qs});
@@ -189,8 +189,8 @@ QString KeyChars(const QKeyEvent& event) {
     }
     switch (key) {
         case Qt::Key_Return:
-        case Qt::Key_Enter:
-            return QStringLiteral("\r");
+        case Qt::Key_Enter:  // Ctrl+Enter gives LF, as on Windows
+            return (mods & Qt::ControlModifier) ? QStringLiteral("\n") : QStringLiteral("\r");
         case Qt::Key_Escape:
             return QString(QChar(char16_t(27)));
         case Qt::Key_Backspace:

@@ -15,7 +15,10 @@ using namespace forms_detail;
 
 struct TextBox::Model : QObject {
     Model(TextBox* box, QPlainTextEdit* edit, const ControlProps& p)
-        : box(box), edit(edit), multiLine(p.MultiLine), hideSelection(p.HideSelection),
+        : box(box),
+          edit(edit),
+          multiLine(p.MultiLine),
+          hideSelection(p.HideSelection),
           dropMode(p.OLEDropMode) {}
 
     void Show() {
@@ -104,10 +107,9 @@ TextBox::TextBox(Container* parent, const ControlProps& p)
     if (p.OLEDropMode == vbOLEDropManual) {
         edit->viewport()->installEventFilter(model_.get());
     }
-    QObject::connect(edit->document(), &QTextDocument::contentsChange, model_.get(),
-                     [m = model_.get()](int pos, int removed, int added) {
-                         m->Changed(pos, removed, added);
-                     });
+    QObject::connect(
+        edit->document(), &QTextDocument::contentsChange, model_.get(),
+        [m = model_.get()](int pos, int removed, int added) { m->Changed(pos, removed, added); });
     SetLocked(p.Locked);
     model_->text.SetText(p.Text);
     model_->Show();
@@ -166,7 +168,7 @@ bool TextBox::InsertCharacters(const std::u16string& chars) {
         return true;
     }
     QString text = ToQ(chars);
-    if (text == QStringLiteral("\r")) {
+    if (text == QStringLiteral("\r") || text == QStringLiteral("\n")) {
         if (!model_->multiLine) {
             return true;
         }

@@ -12,7 +12,7 @@
 #include "platform/forms/control.h"
 
 class TextBox : public Control {
-public:
+  public:
     TextBox(Container* parent, const ControlProps& props);
     ~TextBox() override;
 
@@ -33,7 +33,7 @@ public:
 
     struct Model;  // the program text and its line breaks
 
-private:
+  private:
     bool ClicksOnRelease() const override { return true; }
     bool InsertCharacters(const std::u16string& chars) override;
     void ApplyColours() override;

@@ -11,7 +11,7 @@
 namespace forms_detail {
 
 class TextModel {
-public:
+  public:
     // A line break on the screen, in the display text of this model and of Edit's inserted text.
     static constexpr char16_t kBreak = u'\n';
 
@@ -27,7 +27,7 @@ public:
     // The screen replaced `removed` characters at `display` with `inserted` (display text).
     void Edit(int32_t display, int32_t removed, std::u16string_view inserted);
 
-private:
+  private:
     size_t UnitLength(size_t p) const;  // program units of the display character at p
     std::u16string text_;
 };

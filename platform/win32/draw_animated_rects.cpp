@@ -17,7 +17,7 @@ int& Duration() {
 }
 
 class Outline : public QWidget {
-public:
+  public:
     Outline()
         : QWidget(nullptr, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
                                Qt::WindowTransparentForInput | Qt::WindowDoesNotAcceptFocus |
@@ -34,7 +34,7 @@ public:
         update();
     }
 
-protected:
+  protected:
     void paintEvent(QPaintEvent*) override {
         QPainter(this).fillRect(rect(), palette().color(QPalette::Highlight));
     }

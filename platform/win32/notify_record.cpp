@@ -15,12 +15,19 @@ int32_t Int32At(const unsigned char* p, size_t offset) {
 }
 }  // namespace
 
-NotifyRecord ReadNotifyRecord(const void* data) {
+std::optional<NotifyRecord> ReadNotifyRecord(const void* data) {
     const auto* p = static_cast<const unsigned char*>(data);
+    if (Int32At(p, 0) < 88) {
+        return std::nullopt;
+    }
     const auto* tip = reinterpret_cast<const char*>(p + 24);
-    return {Int32At(p, 0),  Int32At(p, 4),  Int32At(p, 8),
-            Int32At(p, 12), Int32At(p, 16), Int32At(p, 20),
-            DecodeCp932(tip, strnlen(tip, 64))};
+    return NotifyRecord{Int32At(p, 0),
+                        Int32At(p, 4),
+                        Int32At(p, 8),
+                        Int32At(p, 12),
+                        Int32At(p, 16),
+                        Int32At(p, 20),
+                        DecodeCp932(tip, strnlen(tip, 64))};
 }
 
 std::u16string DecodeCp932(const char* bytes, size_t length) {

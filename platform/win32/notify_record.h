@@ -2,6 +2,7 @@
 // The 96-byte record of Shell_NotifyIconA, read field by field.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,7 +18,8 @@ struct NotifyRecord {
     std::u16string tip;  // decoded from code page 932 up to its first NUL
 };
 
-NotifyRecord ReadNotifyRecord(const void* data);
+// Nothing when cbSize is too small to hold the fields read here.
+std::optional<NotifyRecord> ReadNotifyRecord(const void* data);
 std::u16string DecodeCp932(const char* bytes, size_t length);
 
 // The mouse messages a tray activation stands for, in order.

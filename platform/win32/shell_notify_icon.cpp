@@ -72,12 +72,15 @@ int32_t Shell_NotifyIconA(int32_t dwMessage, const void* lpData) {
     if (!lpData) {
         return 0;
     }
-    const NotifyRecord record = ReadNotifyRecord(lpData);
+    const std::optional<NotifyRecord> record = ReadNotifyRecord(lpData);
+    if (!record) {
+        return 0;
+    }
     switch (dwMessage) {
         case NIM_ADD:
-            return AddIcon(record);
+            return AddIcon(*record);
         case NIM_DELETE:
-            return Icons().erase({record.hWnd, record.uID}) ? 1 : 0;
+            return Icons().erase({record->hWnd, record->uID}) ? 1 : 0;
         default:
             return 0;
     }

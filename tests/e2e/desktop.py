@@ -190,7 +190,7 @@ class Desktop:
         if visible:
             args.append("--onlyvisible")
         if pid is not None:
-            args += ["--pid", str(pid)]
+            args += ["--all", "--pid", str(pid)]  # without --all, any one condition matches
         if class_name is not None:
             args += ["--class", class_name]
         else:

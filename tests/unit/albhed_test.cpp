@@ -1,5 +1,6 @@
 // albhed run as a process on files made for each test.
 #include "cli/utf8_pass.h"
+#include "platform/ansi/cp932.h"
 
 #include <gtest/gtest.h>
 
@@ -23,6 +24,12 @@ struct Result {
     int status;
     std::string out;
     std::string err;
+};
+
+struct RunCase {
+    std::string args;
+    std::string in;  // standard input
+    std::string out;
 };
 
 class Albhed : public testing::Test {
@@ -60,21 +67,26 @@ class Albhed : public testing::Test {
         return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, Read("out"), Read("err")};
     }
 
+    // Each case succeeds with its output and no message.
+    void ExpectRuns(std::initializer_list<RunCase> cases) const {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.args);
+            File("stdin", c.in);
+            const Result r = Run(c.args + " <" + Quote(Path("stdin")));
+            EXPECT_EQ(r.status, 0);
+            EXPECT_EQ(r.out, c.out);
+            EXPECT_EQ(r.err, "");
+        }
+    }
+
   private:
     fs::path dir_;
-};
-
-struct RunCase {
-    std::string args;
-    std::string in;  // standard input
-    std::string out;
 };
 
 TEST_F(Albhed, ConvertsStandardInputAndFilesAsOneText) {
     const std::string a = File("a", "か「か\n");
     const std::string b = File("b", "か」か\r\n");
-    const std::string input = Path("stdin");
-    const RunCase cases[] = {
+    ExpectRuns({
         {"", "\xEF\xBB\xBFかき\r\nく\n", "\xEF\xBB\xBFアチ\r\nル\n"},
         {"-", "か「か」か", "ア「か」ア"},
         {a + " " + b, "", "ア「か\nか」ア\r\n"},
@@ -84,15 +96,7 @@ TEST_F(Albhed, ConvertsStandardInputAndFilesAsOneText) {
         {"-rk", "あち\n", "かき\n"},
         {"--katakana --reverse", "あち\n", "かき\n"},
         {"-- -", "か", "ア"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.args);
-        File("stdin", c.in);
-        const Result r = Run(c.args + " <" + Quote(input));
-        EXPECT_EQ(r.status, 0);
-        EXPECT_EQ(r.out, c.out);
-        EXPECT_EQ(r.err, "");
-    }
+    });
 }
 
 TEST_F(Albhed, KanaAndBracketsAcrossTheReadBoundary) {
@@ -112,6 +116,38 @@ TEST_F(Albhed, KanaAndBracketsAcrossTheReadBoundary) {
             EXPECT_EQ(r.err, "");
         }
     }
+}
+
+TEST_F(Albhed, CodePage932) {
+    const auto sjis = [](std::u16string_view text) { return EncodeCp932(text); };
+    ExpectRuns({
+        {"-e cp932", sjis(u"か「か」か\r\n表ソ"), sjis(u"ア「か」ア\r\n表ソ")},
+        {"--encoding=cp932 -r", sjis(u"アチ「ア」［ア］"), sjis(u"かき「ア」［か］")},
+        {"--encoding CP932 -k", sjis(u"カキ"), sjis(u"アチ")},
+        {"-ecp932 -rk", sjis(u"あち"), sjis(u"かき")},
+        {"-rke shift_jis", sjis(u"あち"), sjis(u"かき")},
+        {"-e SJIS -", sjis(u"か"), sjis(u"ア")},
+        {"-e utf-8", "か「か」か", "ア「か」ア"},
+        {"-e cp932 --encoding=UTF8", "か", "ア"},  // the last one counts
+    });
+
+    // A double-byte letter across the end of the first read.
+    const std::string pad(kReadSize - 1, 'x');
+    const Result boundary = Run("-e cp932 " + File("big", pad + sjis(u"かか")));
+    EXPECT_EQ(boundary.status, 0);
+    EXPECT_TRUE(boundary.out == pad + sjis(u"アア"));
+
+    const Result bad =
+        Run("-e cp932 " + File("bad", sjis(u"か") + "\x85\x40" + sjis(u"か") + "\x82"));
+    EXPECT_EQ(bad.status, 1);
+    EXPECT_EQ(bad.out, sjis(u"ア") + "\x85\x40" + sjis(u"ア") + "\x82");
+    EXPECT_NE(bad.err.find(Path("bad") + ": invalid cp932 (Shift_JIS) at byte offset 2, copied"),
+              std::string::npos)
+        << bad.err;
+
+    const Result unknown = Run("-e latin1");
+    EXPECT_EQ(unknown.status, 2);
+    EXPECT_NE(unknown.err.find("unknown encoding: latin1"), std::string::npos);
 }
 
 TEST_F(Albhed, BytesThatAreNotUtf8AreCopiedAndWarnedOncePerFile) {
@@ -153,7 +189,7 @@ TEST_F(Albhed, ReadsNamedPipesAndDevices) {
 }
 
 TEST_F(Albhed, OptionsAndUsage) {
-    for (const char* option : {"-x", "--bogus", "-rx", "-e"}) {
+    for (const char* option : {"-x", "--bogus", "-rx", "-e", "--encoding", "-re"}) {
         SCOPED_TRACE(option);
         const Result r = Run(option);
         EXPECT_EQ(r.status, 2);

@@ -1,0 +1,28 @@
+#include "byte_pass.h"
+
+#include <cerrno>
+#include <cstring>
+#include <memory>
+
+StreamResult ConvertStream(BytePass& pass, std::FILE* in, std::FILE* out) {
+    const auto buffer = std::make_unique<char[]>(kReadSize);
+    size_t kept = 0;  // a sequence cut off by the last read, moved to the front
+    for (;;) {
+        const size_t got = std::fread(buffer.get() + kept, 1, kReadSize - kept, in);
+        const bool last = got < kReadSize - kept;
+        const int readError = std::ferror(in) ? errno : 0;
+        const size_t size = kept + got;
+        const size_t done = pass.Convert(buffer.get(), size, last);
+        if (std::fwrite(buffer.get(), 1, done, out) != done) {
+            return {StreamResult::kWriteFailed, errno};
+        }
+        if (readError != 0) {
+            return {StreamResult::kReadFailed, readError};
+        }
+        if (last) {
+            return {StreamResult::kDone, 0};
+        }
+        kept = size - done;
+        std::memmove(buffer.get(), buffer.get() + done, kept);
+    }
+}

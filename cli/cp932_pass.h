@@ -1,0 +1,24 @@
+// The conversion pass over code page 932 (Shift_JIS) text that arrives in pieces.
+#pragma once
+
+#include "cli/byte_pass.h"
+#include "convert/albhed.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+
+// Every letter the pass changes is a kana, two bytes in the code page like the letter it
+// becomes, so output is as long as input. Bytes that the code page does not define (an unknown
+// pair, a lead byte without its trail) are left as they are.
+class Cp932Pass : public BytePass {
+  public:
+    Cp932Pass(int direction, bool katakana);
+
+    size_t Convert(char* piece, size_t size, bool last) override;
+
+  private:
+    PassTables tables_;
+    // The code of each double-byte letter after conversion, by its own code (lead * 256 + trail).
+    std::unique_ptr<uint16_t[]> letterCode_;
+};

@@ -1,0 +1,46 @@
+#!/usr/bin/env bash
+# Builds the fuzz targets with clang in build-fuzz and runs them side by side for SECONDS
+# seconds each: fuzz/run.sh SECONDS. Corpora stay in build-fuzz/corpus, crashes go to
+# build-fuzz/crashes, each target's output to build-fuzz/NAME.log.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+seconds=${1:?usage: fuzz/run.sh SECONDS}
+source scripts/packages.sh
+scripts/deps.sh "${FUZZ_PACKAGES[@]}"
+dir=build-fuzz
+if [ ! -f "$dir/build.ninja" ]; then
+    CC=clang CXX=clang++ cmake -S . -B "$dir" -G Ninja -DMOJI_FUZZ=ON >/dev/null
+fi
+targets=(fuzz_profile fuzz_codec fuzz_lines)
+cmake --build "$dir" --target "${targets[@]}"
+mkdir -p "$dir/crashes"
+
+# A few files of the kinds the program meets, to start from.
+seed() {
+    mkdir -p "$dir/corpus/$1"
+    printf '%b' "$3" >"$dir/corpus/$1/$2"
+}
+# fuzz_profile takes section, key and value each ended by a backslash and another character.
+seed fuzz_profile settings '\x90\xdd\x92\xe8\\;k\\;1\\;[\x90\xdd\x92\xe8]\r\n\x82\xa0\x82\xc9\x82\xdf=1\r\nk=0\r\n[\x88\xca\x92u\x8f\xee\x95\xf1]\r\nFrmTop=-30\r\n'
+seed fuzz_profile mixed 's\\;k\\;"v"\\;; c\n[s]\nk = 1\r[t]\r\nx=\x83\x5d\n'
+seed fuzz_codec kana '\x82\xa0\x83\x41\x83\x5c\x81\x60\x87\x40\xfa\x40\xb1\x81'
+seed fuzz_lines utf8 '\xef\xbb\xbf\xe3\x81\x82\r\n\xf0\x9f\x98\x80\r'
+seed fuzz_lines utf16 '\xff\xfeB0\r\x00\n\x00'
+seed fuzz_lines cp932 '\x82\xa0\r\n\x82\xa2\n\r'
+
+pids=()
+for t in "${targets[@]}"; do
+    "$dir/fuzz/$t" -max_total_time="$seconds" -max_len=4096 -timeout=10 -rss_limit_mb=2048 \
+        -artifact_prefix="$dir/crashes/$t-" "$dir/corpus/$t" >"$dir/$t.log" 2>&1 &
+    pids+=($!)
+done
+status=0
+for i in "${!targets[@]}"; do
+    if wait "${pids[$i]}"; then
+        echo "${targets[$i]}: no crash; $(tail -n 1 "$dir/${targets[$i]}.log")"
+    else
+        echo "${targets[$i]}: FAILED, see $dir/${targets[$i]}.log and $dir/crashes"
+        status=1
+    fi
+done
+exit $status

@@ -1,0 +1,127 @@
+#include <QGroupBox>
+#include <QMenuBar>
+#include <QRadioButton>
+
+#include "platform/forms/qt_bridge.h"
+#include "test_forms.h"
+
+using forms_detail::ToPixels;
+using forms_detail::ToTwips;
+
+TEST_F(FormsTest, TwipsFollowTheLogicalDpi) {
+    const double tpp = forms_detail::TwipsPerPixel();
+    EXPECT_DOUBLE_EQ(tpp, 1440.0 / QGuiApplication::primaryScreen()->logicalDotsPerInchY());
+    EXPECT_EQ(Screen.TwipsPerPixelX(), qRound(tpp));
+    EXPECT_EQ(Screen.Width(), ToTwips(QGuiApplication::primaryScreen()->geometry().width()));
+    EXPECT_EQ(ToPixels(ToTwips(123)), 123);
+}
+
+TEST_F(FormsTest, OuterMeasuresHoldFrameAndMenuBarAndReadBackAsSet) {
+    TestForm& f = *Win;
+    f.Show();
+    Settle();
+    // The layout gives the client area; the outer size adds the frame (the offscreen platform
+    // draws a thin one) and the menu bar.
+    const int bar = f.impl().bar->height();
+    ASSERT_GT(bar, 0);
+    const QRect frame = WidgetOf(f)->frameGeometry();
+    const QRect inner = WidgetOf(f)->geometry();
+    EXPECT_EQ(f.ScaleWidth(), ToTwips(ToPixels(6810)));
+    EXPECT_EQ(f.ScaleHeight(), ToTwips(ToPixels(3000)));
+    EXPECT_EQ(inner.height(), ToPixels(3000) + bar);
+    EXPECT_EQ(f.Height(), ToTwips(frame.height()));
+    EXPECT_EQ(f.Width(), ToTwips(frame.width()));
+    f.Hide();
+    // A size set in Load, before the window shows, is the size it shows with.
+    f.Move(1500, 1200, 6930, 2760);
+    f.Show();
+    Settle();
+    EXPECT_EQ(f.Width(), 6930);
+    EXPECT_EQ(f.Height(), 2760);
+    EXPECT_EQ(WidgetOf(f)->frameGeometry(),
+              QRect(ToPixels(1500), ToPixels(1200), ToPixels(6930), ToPixels(2760)));
+    EXPECT_EQ(f.ScaleHeight(), ToTwips(ToPixels(2760) - bar - frame.height() + inner.height()));
+    // Steps smaller than a pixel add up exactly, as the slide's 30-twip steps must.
+    for (int i = 0; i < 91; ++i) {
+        f.SetTop(f.Top() + 7);
+    }
+    EXPECT_EQ(f.Top(), 1200 + 91 * 7);
+    RECT r{};
+    ASSERT_NE(GetWindowRect(f.hWnd(), &r), 0);
+    EXPECT_EQ(r.left, ToPixels(1500));
+    EXPECT_EQ(r.bottom - r.top, ToPixels(2760));
+}
+
+TEST_F(FormsTest, ControlsArePlacedInTwipsInTheClientAreaOrTheirFrame) {
+    TestForm& f = *Win;
+    f.Show();
+    QWidget* ok = Find<QPushButton>(f, "OK");
+    EXPECT_EQ(ok->geometry(), QRect(ToPixels(3300), ToPixels(120), ToPixels(1200), ToPixels(375)));
+    EXPECT_EQ(ok->mapTo(WidgetOf(f), QPoint(0, 0)).y(), f.impl().bar->height() + ToPixels(120));
+    QWidget* option = Find<QRadioButton>(f, "アルベド語→日本語");
+    EXPECT_EQ(static_cast<QGroupBox*>(option->parentWidget())->title(), QStringLiteral("設定"));
+    EXPECT_EQ(option->pos(), QPoint(ToPixels(150), ToPixels(690)));
+    f.CmdOk.Move(0, 0, 1500, 300);
+    EXPECT_EQ(f.CmdOk.Width(), 1500);
+    EXPECT_EQ(ok->size(), QSize(ToPixels(1500), ToPixels(300)));
+}
+
+namespace {
+class FixedForm : public Form {
+  public:
+    FixedForm()
+        : Form({.Caption = u"Form1",
+                .ClientWidth = 3810,
+                .ClientHeight = 2490,
+                .BorderStyle = vbFixedToolWindow,
+                .BackColor = RGB(0, 0, 0)}) {}
+};
+FormHandle<FixedForm> Fixed;
+}  // namespace
+
+TEST_F(FormsTest, BorderStylesGiveTheirKindsOfWindow) {
+    EXPECT_TRUE(WidgetOf(*Other)->windowFlags() & Qt::Tool);
+    EXPECT_FALSE(WidgetOf(*Win)->windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_TRUE(WidgetOf(*Win)->windowFlags() & Qt::WindowMinimizeButtonHint);
+    QWidget* fixed = WidgetOf(*Fixed);
+    EXPECT_TRUE(fixed->windowFlags() & Qt::Tool);
+    EXPECT_FALSE(fixed->windowFlags() & Qt::WindowMinimizeButtonHint);
+    Fixed->SetWidth(6000);  // code may size it; the user may not
+    EXPECT_EQ(fixed->minimumSize(), fixed->maximumSize());
+    const QMargins m = Fixed->impl().Margins();
+    EXPECT_EQ(fixed->width(), ToPixels(6000) - m.left() - m.right());
+    EXPECT_EQ(Fixed->ScaleHeight(), ToTwips(ToPixels(2490)));  // no menu bar
+    Fixed.Unload();
+}
+
+TEST_F(FormsTest, TheWindowSystemsMovesBecomeTheTruthButLateEchoesDoNot) {
+    TestForm& f = *Win;
+    ShowActive(f);
+    std::vector<int32_t> moves;
+    static std::vector<int32_t>* seen;
+    seen = &moves;
+    static int32_t prev;
+    prev = SetWindowLongA(f.hWnd(), GWL_WNDPROC,
+                          AddressOf([](int32_t h, int32_t m, int32_t w, int32_t l) {
+                              if (m == WM_MOVE) {
+                                  seen->push_back(l);
+                              }
+                              return CallWindowProcA(prev, h, m, w, l);
+                          }));
+    f.Move(1500, 1500, 6930, 2760);
+    f.SetTop(1530);
+    f.SetTop(1560);
+    EXPECT_EQ(moves.size(), 3u);
+    // A report of a place the program gave a moment ago is an echo of it.
+    WidgetOf(f)->move(ToPixels(1500), ToPixels(1530));
+    Settle();
+    EXPECT_EQ(f.Top(), 1560);
+    EXPECT_EQ(moves.size(), 3u);
+    // The user drags the window: the new place is the window's and the procedure hears of it.
+    WidgetOf(f)->move(333, 222);
+    Settle();
+    EXPECT_EQ(f.Left(), ToTwips(333));
+    EXPECT_EQ(f.Top(), ToTwips(222));
+    EXPECT_EQ(moves.size(), 4u);
+    SetWindowLongA(f.hWnd(), GWL_WNDPROC, prev);
+}

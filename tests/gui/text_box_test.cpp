@@ -1,0 +1,223 @@
+#include <QMimeData>
+#include <QPlainTextEdit>
+#include <QUrl>
+
+#include "platform/forms/text_model.h"
+#include "test_forms.h"
+
+namespace {
+
+QPlainTextEdit* EditOf(TextBox& box, Form& form) {
+    (void)box;
+    return form.impl().window->findChild<QPlainTextEdit*>();
+}
+
+}  // namespace
+
+TEST_F(FormsTest, TextReadsBackExactlyAsSet) {
+    TestForm& f = *Win;
+    const std::u16string texts[] = {
+        u"",
+        u"あいう",
+        u"a\r\nb",
+        u"a\rb",
+        u"a\nb",
+        u"\r\n\r\n",
+        u"\r\r\n\n",
+        u"x\n\r",
+        u"😀\r\n漢",
+        u"end\r",
+        u"\n",
+        u"\u2028mid",
+        std::u16string(1, u'\0') + u"nul",
+    };
+    for (const std::u16string& text : texts) {
+        f.Txt.SetText(text);
+        EXPECT_EQ(f.Txt.Text(), text);
+    }
+    // Every break of the program text is one line on the screen.
+    f.Txt.SetText(u"a\r\nb\rc\nd");
+    EXPECT_EQ(EditOf(f.Txt, f)->document()->blockCount(), 4);
+}
+
+TEST_F(FormsTest, SelectionCountsProgramUnits) {
+    TestForm& f = *Win;
+    f.Txt.SetText(u"ab\r\ncd😀e\rf");
+    struct Case {
+        int start, length, readStart, readLength;
+    } cases[] = {
+        {0, 13, 0, 11},  // all of it; a length past the end stops there
+        {4, 2, 4, 2},    // "cd" after CR LF
+        {2, 2, 2, 2},    // the CR LF itself
+        {6, 2, 6, 2},    // the surrogate pair
+        {3, 0, 2, 0},    // between CR and LF: the break's start
+        {9, 2, 9, 2},    // lone CR and f
+    };
+    for (const Case& c : cases) {
+        f.Txt.SetSelStart(c.start);
+        f.Txt.SetSelLength(c.length);
+        EXPECT_EQ(f.Txt.SelStart(), c.readStart) << c.start;
+        EXPECT_EQ(f.Txt.SelLength(), c.readLength) << c.start;
+    }
+    f.Txt.SetSelStart(0);
+    f.Txt.SetSelLength(int(f.Txt.Text().size()));
+    EXPECT_EQ(EditOf(f.Txt, f)->textCursor().selectedText().size(), 10);  // on the screen
+}
+
+TEST_F(FormsTest, TypingKeepsOtherBreaksAndMakesNewOnesCrLf) {
+    TestForm& f = *Win;
+    ShowActive(f);
+    f.Txt.SetText(u"a\rb\nc");
+    f.Txt.SetFocus();
+    f.Txt.SetSelStart(4);  // after the LF
+    QWidget* edit = EditOf(f.Txt, f);
+    QTest::keyClick(edit, Qt::Key_X);
+    QTest::keyClick(edit, Qt::Key_Return);
+    QTest::keyClick(edit, Qt::Key_Return, Qt::ShiftModifier);  // a paragraph too, not U+2028
+    QTest::keyClick(edit, Qt::Key_Return, Qt::ControlModifier);
+    EXPECT_EQ(f.Txt.Text(), u"a\rb\nx\r\n\r\n\r\nc");
+    EXPECT_EQ(f.Txt.SelStart(), 11);
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    EXPECT_EQ(f.Txt.Text(), u"a\rb\nc");
+    f.Txt.SetSelStart(0);
+    f.Txt.SetSelLength(4);
+    QTest::keyClick(edit, Qt::Key_Delete);
+    EXPECT_EQ(f.Txt.Text(), u"c");
+}
+
+TEST_F(FormsTest, ScreenEditsMapBackToTheProgramText) {
+    // The document may report a wider change than was made; untouched breaks keep their form.
+    struct Case {
+        const char16_t* before;
+        int at, removed;
+        const char16_t* inserted;
+        const char16_t* after;
+    } cases[] = {
+        {u"a\rb\nc", 0, 5, u"a\nb\nc", u"a\rb\nc"},
+        {u"a\rb\nc", 1, 1, u"\n\n", u"a\r\r\nb\nc"},
+        {u"a\r\nb", 1, 1, u"", u"ab"},
+        {u"ab", 1, 0, u"\n", u"a\r\nb"},
+        {u"x\ry", 0, 3, u"x\nz", u"x\rz"},
+    };
+    for (const Case& c : cases) {
+        forms_detail::TextModel model;
+        model.SetText(c.before);
+        model.Edit(c.at, c.removed, c.inserted);
+        EXPECT_EQ(model.Text(), c.after);
+    }
+}
+
+TEST_F(FormsTest, KeyCodeZeroCancelsTheKeyAndKeyAsciiZeroTheCharacter) {
+    TestForm& f = *Win;
+    ShowActive(f);
+    f.Txt.SetFocus();
+    std::vector<std::string> seen;
+    f.Txt.KeyDown = [&](int& KeyCode, int Shift) {
+        seen.push_back("Down " + std::to_string(KeyCode) + "/" + std::to_string(Shift));
+        if (KeyCode == 46 || (KeyCode == 65 && Shift == vbCtrlMask) || KeyCode == 'Q') {
+            KeyCode = 0;
+        }
+    };
+    f.Txt.KeyPress = [&](int& KeyAscii) {
+        seen.push_back("Press " + std::to_string(KeyAscii));
+        if (KeyAscii == 'z' || KeyAscii == 13) {
+            KeyAscii = 0;
+        }
+        if (KeyAscii == 'u') {
+            KeyAscii = 'U';
+        }
+    };
+    f.Txt.KeyUp = [&](int& KeyCode, int Shift) {
+        seen.push_back("Up " + std::to_string(KeyCode) + "/" + std::to_string(Shift));
+    };
+    f.Txt.SetText(u"abc");
+    f.Txt.SetSelStart(1);
+    QWidget* edit = EditOf(f.Txt, f);
+    QTest::keyClick(edit, Qt::Key_Delete);                     // cancelled
+    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);     // no select-all, char 1 comes
+    QTest::keyClick(edit, Qt::Key_Z);                          // discarded
+    QTest::keyClick(edit, Qt::Key_Return, Qt::ShiftModifier);  // discarded
+    QTest::keyClick(edit, Qt::Key_U);                          // changed
+    QTest::keyClick(edit, Qt::Key_Q);                          // KeyCode 0 keeps the character
+    EXPECT_EQ(f.Txt.Text(), u"aUqbc");
+    EXPECT_EQ(f.Txt.SelLength(), 0);
+    // Modifier keys come as keys of their own (16 Shift, 17 Ctrl), as on Windows.
+    const std::vector<std::string> expected{
+        "Down 46/0", "Up 46/0",   "Down 17/2", "Down 65/2", "Press 1",   "Up 65/2",   "Up 17/0",
+        "Down 90/0", "Press 122", "Up 90/0",   "Down 16/1", "Down 13/1", "Press 13",  "Up 13/1",
+        "Up 16/0",   "Down 85/0", "Press 117", "Up 85/0",   "Down 81/0", "Press 113", "Up 81/0"};
+    EXPECT_EQ(seen, expected);
+}
+
+TEST_F(FormsTest, LockedBoxTakesFocusAndSelectionButNoTyping) {
+    TestForm& f = *Win;
+    ShowActive(f);
+    f.Txt.SetLocked(true);
+    f.Txt.SetText(u"結果");
+    f.Txt.SetFocus();
+    QWidget* edit = EditOf(f.Txt, f);
+    EXPECT_TRUE(edit->hasFocus());
+    QTest::keyClick(edit, Qt::Key_X);
+    QTest::keyClick(edit, Qt::Key_Return);
+    EXPECT_EQ(f.Txt.Text(), u"結果");
+    QTest::keyClick(edit, Qt::Key_End, Qt::ShiftModifier);
+    f.Txt.SetSelStart(0);
+    f.Txt.SetSelLength(2);
+    EXPECT_EQ(f.Txt.SelLength(), 2);
+}
+
+TEST_F(FormsTest, HideSelectionFalseKeepsTheHighlightWithoutFocus) {
+    class Boxes : public Form {
+      public:
+        Boxes() : Form({}) {}
+        TextBox Shown{this, {.Width = 1000, .Height = 500, .HideSelection = false}};
+        TextBox Hidden{this, {.Top = 600, .Width = 1000, .Height = 500}};
+    } boxes;
+    auto* shown = static_cast<QPlainTextEdit*>(boxes.impl().client->children().at(0));
+    auto* hidden = static_cast<QPlainTextEdit*>(boxes.impl().client->children().at(1));
+    const QPalette s = shown->palette();
+    const QPalette h = hidden->palette();
+    EXPECT_EQ(s.color(QPalette::Inactive, QPalette::Highlight),
+              s.color(QPalette::Active, QPalette::Highlight));
+    EXPECT_EQ(h.color(QPalette::Inactive, QPalette::Highlight), h.color(QPalette::Base));
+}
+
+TEST_F(FormsTest, ManualDropsInsertNothingAndReportTheFiles) {
+    class DropForm : public Form {
+      public:
+        DropForm() : Form({}) {
+            Txt.OLEDragDrop = [this](const std::optional<std::vector<std::u16string>>& Files, int,
+                                     int, int, int) { drops.push_back(Files); };
+        }
+        TextBox Txt{
+            this,
+            {.Width = 3000, .Height = 1500, .MultiLine = true, .OLEDropMode = vbOLEDropManual}};
+        std::vector<std::optional<std::vector<std::u16string>>> drops;
+    } form;
+    ShowActive(form);
+    QWidget* viewport = form.impl().window->findChild<QPlainTextEdit*>()->viewport();
+    auto drop = [&](QMimeData* data) {
+        QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(viewport, &enter);
+        EXPECT_TRUE(enter.isAccepted());
+        QDropEvent event(QPointF(5, 5), Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(viewport, &event);
+    };
+    QMimeData files;
+    files.setUrls({QUrl::fromLocalFile("/tmp/a b.txt"), QUrl::fromLocalFile("/tmp/c.txt")});
+    QMimeData text;
+    text.setText("dragged text");
+    QMimeData web;
+    web.setUrls({QUrl("https://example.invalid/x")});
+    drop(&files);
+    drop(&text);
+    drop(&web);
+    ASSERT_EQ(form.drops.size(), 3u);
+    EXPECT_EQ(form.drops[0], (std::vector<std::u16string>{u"/tmp/a b.txt", u"/tmp/c.txt"}));
+    EXPECT_FALSE(form.drops[1].has_value());
+    EXPECT_FALSE(form.drops[2].has_value());
+    EXPECT_EQ(form.Txt.Text(), u"");
+}

@@ -1,0 +1,175 @@
+#include <QElapsedTimer>
+#include <QMenuBar>
+#include <QSystemTrayIcon>
+#include <QWindow>
+
+#include <cstring>
+
+#include "platform/forms/qt_bridge.h"
+#include "platform/win32/notify_record.h"
+#include "test_forms.h"
+
+namespace {
+
+std::vector<std::string> g_calls;
+int32_t g_first = 0, g_second = 0;
+
+int32_t First(int32_t hWnd, int32_t uMsg, int32_t wParam, int32_t lParam) {
+    g_calls.push_back("first " + std::to_string(uMsg));
+    return CallWindowProcA(g_first, hWnd, uMsg, wParam, lParam) + 1;
+}
+
+int32_t Second(int32_t hWnd, int32_t uMsg, int32_t wParam, int32_t lParam) {
+    g_calls.push_back("second " + std::to_string(uMsg));
+    return CallWindowProcA(g_second, hWnd, uMsg, wParam, lParam) + 10;
+}
+
+// The record as the program lays it out: 96 bytes, the tip in code page 932.
+std::vector<unsigned char> Record(int32_t hwnd, int32_t flags, const char* tipCp932) {
+    std::vector<unsigned char> r(96, 0);
+    const int32_t fields[] = {96, hwnd, 1, flags, 1025, 77};
+    std::memcpy(r.data(), fields, sizeof fields);
+    std::memset(r.data() + 24, ' ', 64);
+    std::memcpy(r.data() + 24, tipCp932, std::strlen(tipCp932) + 1);
+    return r;
+}
+
+}  // namespace
+
+TEST_F(FormsTest, ProcedureChainPassesEveryMessageAndReturnsThePreviousResult) {
+    TestForm& f = *Win;
+    g_calls.clear();
+    EXPECT_EQ(AddressOf(First), AddressOf(First));
+    g_first = SetWindowLongA(f.hWnd(), GWL_WNDPROC, AddressOf(First));
+    g_second = SetWindowLongA(f.hWnd(), GWL_WNDPROC, AddressOf(Second));
+    EXPECT_EQ(g_second, AddressOf(First));
+    EXPECT_NE(g_first, 0);
+    EXPECT_EQ(SendMessageA(f.hWnd(), 1025, 1, WM_LBUTTONDOWN), 11);
+    f.SetTop(f.Top() + 300);      // WM_MOVE
+    f.SetWidth(f.Width() + 300);  // WM_SIZE, whose tail raises Resize
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"second 1025", "first 1025", "second 3", "first 3",
+                                                 "second 5", "first 5"}));
+    EXPECT_EQ(g_log.back(), "Resize");
+    // Restoring the previous procedure takes the others out of the chain.
+    EXPECT_EQ(SetWindowLongA(f.hWnd(), GWL_WNDPROC, g_first), AddressOf(Second));
+    g_calls.clear();
+    EXPECT_EQ(SendMessageA(f.hWnd(), 1025, 1, 0), 0);
+    EXPECT_TRUE(g_calls.empty());
+    EXPECT_EQ(SetWindowLongA(f.hWnd(), -16, g_first), 0);  // other indexes are not kept
+    EXPECT_EQ(SetWindowLongA(12345, GWL_WNDPROC, g_first), 0);
+}
+
+TEST_F(FormsTest, WmMoveCarriesTheClientAreasPlace) {
+    TestForm& f = *Win;
+    std::vector<int32_t> lParams;
+    static std::vector<int32_t>* seen;
+    seen = &lParams;
+    static int32_t prev;
+    prev = SetWindowLongA(f.hWnd(), GWL_WNDPROC,
+                          AddressOf([](int32_t h, int32_t m, int32_t w, int32_t l) {
+                              if (m == WM_MOVE) {
+                                  seen->push_back(l);
+                              }
+                              return CallWindowProcA(prev, h, m, w, l);
+                          }));
+    f.Move(1500, 3000, f.Width(), f.Height());
+    ASSERT_EQ(lParams.size(), 1u);
+    const int bar = f.impl().bar->height();
+    const QMargins frame = f.impl().Margins();
+    EXPECT_EQ(lParams[0] & 0xFFFF, forms_detail::ToPixels(1500) + frame.left());
+    EXPECT_EQ(lParams[0] >> 16, forms_detail::ToPixels(3000) + frame.top() + bar);
+}
+
+TEST_F(FormsTest, SetWindowPosShowsAndSetsTheTopmostFlagOnTheWindow) {
+    TestForm& f = *Win;
+    f.Move(600, 900, 7000, 3000);
+    ASSERT_FALSE(f.Visible());
+    QWindow* before = nullptr;
+    for (int32_t mode : {HWND_TOPMOST, HWND_TOP, HWND_NOTOPMOST, HWND_TOPMOST}) {
+        EXPECT_EQ(
+            SetWindowPos(f.hWnd(), mode, 0, 0, 0, 0, SWP_SHOWWINDOW | SWP_NOMOVE | SWP_NOSIZE), 1);
+        EXPECT_TRUE(f.Visible());
+        QWindow* window = WidgetOf(f)->windowHandle();
+        ASSERT_TRUE(window);
+        if (before) {
+            EXPECT_EQ(window, before);  // never made anew
+        }
+        before = window;
+        const bool topmost = window->flags() & Qt::WindowStaysOnTopHint;
+        EXPECT_EQ(topmost, mode == HWND_TOPMOST || (mode == HWND_TOP && topmost)) << mode;
+        EXPECT_EQ(bool(WidgetOf(f)->windowFlags() & Qt::WindowStaysOnTopHint), topmost);
+    }
+    EXPECT_TRUE(before->flags() & Qt::WindowStaysOnTopHint);
+    EXPECT_EQ(WidgetOf(f)->frameGeometry(),
+              QRect(forms_detail::ToPixels(600), forms_detail::ToPixels(900),
+                    forms_detail::ToPixels(7000), forms_detail::ToPixels(3000)));
+    EXPECT_EQ(SetWindowPos(99999, HWND_TOP, 0, 0, 0, 0, 0x43), 0);
+}
+
+TEST_F(FormsTest, NotifyIconRecordIsReadAndNeedsANotificationArea) {
+    TestForm& f = *Win;
+    auto add = Record(f.hWnd(), NIF_MESSAGE | NIF_ICON | NIF_TIP,
+                      "\x82\xe0\x82\xb6\x82\xa9\x82\xa6\x82\xc1\x82\xb1");  // もじかえっこ
+    const win32_detail::NotifyRecord r = *win32_detail::ReadNotifyRecord(add.data());
+    EXPECT_EQ(r.cbSize, 96);
+    EXPECT_EQ(r.hWnd, f.hWnd());
+    EXPECT_EQ(r.uID, 1);
+    EXPECT_EQ(r.uFlags, 7);
+    EXPECT_EQ(r.uCallbackMessage, 1025);
+    EXPECT_EQ(r.hIcon, 77);
+    EXPECT_EQ(r.tip, u"もじかえっこ");
+    EXPECT_EQ(win32_detail::ReadNotifyRecord(Record(0, 5, "").data())->tip, u"");
+    auto tooShort = add;
+    tooShort[0] = 40;
+    EXPECT_FALSE(win32_detail::ReadNotifyRecord(tooShort.data()).has_value());
+    // Bytes that are not code page 932 are skipped; the field ends at 64 bytes without a NUL.
+    EXPECT_EQ(win32_detail::DecodeCp932("a\xff\x82\xa0", 4), u"aあ");
+    std::memset(add.data() + 24, 'x', 64);
+    EXPECT_EQ(win32_detail::ReadNotifyRecord(add.data())->tip.size(), 64u);
+    // The offscreen platform has no notification area: adding fails, and so does removing.
+    EXPECT_FALSE(QSystemTrayIcon::isSystemTrayAvailable());
+    EXPECT_EQ(Shell_NotifyIconA(NIM_ADD, add.data()), 0);
+    EXPECT_EQ(Shell_NotifyIconA(NIM_DELETE, Record(f.hWnd(), 5, "").data()), 0);
+    using win32_detail::TrayActivation;
+    EXPECT_EQ(win32_detail::MouseMessagesFor(TrayActivation::Trigger),
+              (std::vector<int32_t>{513, 514}));
+    EXPECT_EQ(win32_detail::MouseMessagesFor(TrayActivation::DoubleClick),
+              (std::vector<int32_t>{515}));
+    EXPECT_EQ(win32_detail::MouseMessagesFor(TrayActivation::Context),
+              (std::vector<int32_t>{516, 517}));
+    EXPECT_EQ(win32_detail::MouseMessagesFor(TrayActivation::Middle),
+              (std::vector<int32_t>{519, 520}));
+}
+
+TEST_F(FormsTest, SetPixelVDrawsOnTheSurfaceAndRepaintsOnce) {
+    TestForm& f = *Win;
+    f.Show();
+    const int32_t hdc = f.hDC();
+    EXPECT_EQ(f.hDC(), hdc);
+    EXPECT_EQ(SetPixelV(hdc, 3, 4, int32_t(RGB(255, 128, 0))), 1);
+    EXPECT_EQ(SetPixelV(hdc, -1, 4, 0), 0);
+    EXPECT_EQ(SetPixelV(hdc, 100000, 4, 0), 0);
+    EXPECT_EQ(SetPixelV(hdc + 1, 3, 4, 0), 0);
+    EXPECT_TRUE(f.impl().repaintPending);
+    EXPECT_EQ(f.impl().surface.pixel(3, 4), qRgb(255, 128, 0));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !f.impl().repaintPending; }, 1000));
+    EXPECT_EQ(f.impl().client->grab().toImage().pixel(3, 4), qRgb(255, 128, 0));
+}
+
+TEST_F(FormsTest, DrawAnimatedRectsIsSynchronousAndHoldsTimers) {
+    TestForm& f = *Win;
+    const RECT from{500, 400, 100, 200}, to{100, 200, 500, 400};
+    EXPECT_EQ(DrawAnimatedRects(f.hWnd(), IDANI_CAPTION, &from, &to), 1);  // duration 0
+    EXPECT_EQ(DrawAnimatedRects(f.hWnd(), IDANI_CAPTION, nullptr, &to), 0);
+    win32_testing::SetAnimationDuration(120);
+    int ticks = 0;
+    f.Tmr.Timer = [&] { ++ticks; };
+    f.Tmr.SetInterval(1);
+    f.Tmr.SetEnabled(true);
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_EQ(DrawAnimatedRects(f.hWnd(), IDANI_CAPTION, &from, &to), 1);
+    EXPECT_GE(clock.elapsed(), 100);
+    EXPECT_LE(ticks, 1);  // due ticks wait for the end and come once
+    f.Tmr.SetEnabled(false);
+}

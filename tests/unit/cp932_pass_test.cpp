@@ -1,0 +1,119 @@
+#include "cli/cp932_pass.h"
+
+#include "pass_pieces.h"
+#include "platform/ansi/cp932.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+TEST(Cp932Pass, MatchesConvertTextWhereverTheReadsEnd) {
+    const std::u16string texts[] = {
+        u"かきくけこ「あいう」さしすせそ\r\n",
+        u"[か]か［か］か【か」か『か』か",
+        u"ワ『ワ』「ワ」ワ[ワ]",
+        u"カキ「カ」ヰゐヴヵヶ",
+        u"表ソ十能予ー、。abc\\~ｶﾅ①ⅰ髙",  // trail bytes 0x5C, 0x5D and ASCII letters
+        u"か「かき",
+    };
+    for (const auto& text : texts) {
+        const std::string in = EncodeCp932(text);
+        ASSERT_EQ(DecodeCp932(in), text);
+        for (int direction : {0, 1}) {
+            for (bool katakana : {false, true}) {
+                const std::string expected = EncodeCp932(ConvertText(text, direction, katakana));
+                for (const auto& ends : Cuttings(in.size())) {
+                    SCOPED_TRACE(testing::Message()
+                                 << "direction " << direction << " katakana " << katakana
+                                 << " first cut " << ends[0] << " of " << ends.size());
+                    Cp932Pass pass(direction, katakana);
+                    EXPECT_EQ(ConvertPieces(pass, in, ends), expected);
+                    EXPECT_EQ(pass.FirstInvalid(), -1);
+                }
+            }
+        }
+    }
+}
+
+// Each code stays two bytes, whatever the pass makes of it, and its bytes are left alone
+// where the character does not change (the NEC and IBM duplicates keep their own code).
+TEST(Cp932Pass, EveryDoubleByteCodeInAndOutOfBrackets) {
+    std::string in;
+    const std::string open = EncodeCp932(u"「"), close = EncodeCp932(u"」");
+    for (int lead = 0x81; lead <= 0xFC; ++lead) {
+        for (int trail = 0x40; trail <= 0xFC; ++trail) {
+            const std::string code{char(lead), char(trail)};
+            if (DecodeCp932Char(code).defined && DecodeCp932Char(code).length == 2)
+                in += code + close + open + code + close;
+        }
+    }
+    const std::u16string text = DecodeCp932(in);
+    for (int direction : {0, 1}) {
+        for (bool katakana : {false, true}) {
+            SCOPED_TRACE(testing::Message()
+                         << "direction " << direction << " katakana " << katakana);
+            std::string out = in;
+            Cp932Pass pass(direction, katakana);
+            ASSERT_EQ(pass.Convert(out.data(), out.size(), true), out.size());
+            const std::u16string expected = ConvertText(text, direction, katakana);
+            EXPECT_TRUE(DecodeCp932(out) == expected);
+            for (size_t i = 0, unit = 0; i < in.size(); i += 2, ++unit) {
+                if (expected[unit] == text[unit]) {
+                    ASSERT_EQ(out.substr(i, 2), in.substr(i, 2)) << i;
+                }
+            }
+            EXPECT_EQ(pass.FirstInvalid(), -1);
+        }
+    }
+}
+
+TEST(Cp932Pass, BytesThatAreNotCp932PassUnchangedAndLeaveTheBracketAlone) {
+    const struct {
+        std::string in;
+        int direction;
+        std::u16string out;  // with U+30FB for each undefined code, as DecodeCp932 gives it
+        int64_t firstInvalid;
+    } cases[] = {
+        {"\x80", 0, u"・", 0},
+        {"\x82\xA0\xA0\x82\xA2", 0, u"ワ・ミ", 2},
+        {"\xFD\xFE\xFF\x82\xA9", 0, u"・・・ア", 0},
+        {"\x85\x40\x82\xA9", 0, u"・ア", 0},      // a pair the code page leaves empty
+        {"\x82\xA9\x82", 0, u"ア・", 2},          // a lead byte cut off by the end
+        {"\x82\r\n\x82\xA9", 0, u"・\r\nア", 0},  // a lead byte before a line end
+        {"\x81\x75\x85\x40\x82\xA9\x81\x76\x82\xA9", 0, u"「・か」ア", 2},  // bracket stays open
+        {"\x83\x8F\xFF", 1, u"あ・", 2},
+    };
+    for (const auto& c : cases) {
+        for (const auto& ends : Cuttings(c.in.size())) {
+            SCOPED_TRACE(testing::Message() << testing::PrintToString(c.in) << " first cut "
+                                            << ends[0] << " of " << ends.size());
+            Cp932Pass pass(c.direction, false);
+            const std::string out = ConvertPieces(pass, c.in, ends);
+            EXPECT_EQ(out.size(), c.in.size());
+            EXPECT_TRUE(DecodeCp932(out) == c.out);
+            EXPECT_EQ(pass.FirstInvalid(), c.firstInvalid);
+            for (size_t i = 0; i < c.in.size();) {
+                const Cp932Char in = DecodeCp932Char(std::string_view(c.in).substr(i));
+                if (!in.defined) {
+                    EXPECT_EQ(out.substr(i, in.length), c.in.substr(i, in.length)) << i;
+                }
+                i += in.length;
+            }
+        }
+    }
+}
+
+TEST(Cp932Pass, BracketCarriesIntoTheNextFileButOffsetsDoNot) {
+    Cp932Pass pass(0, false);
+    EXPECT_EQ(ConvertPieces(pass, EncodeCp932(u"か「か\n") + "\x82", {}),
+              EncodeCp932(u"ア「か\n") + "\x82");
+    EXPECT_EQ(pass.FirstInvalid(), 7);
+    pass.NextFile();
+    EXPECT_EQ(pass.FirstInvalid(), -1);
+    EXPECT_EQ(ConvertPieces(pass, EncodeCp932(u"か」か"), {}), EncodeCp932(u"か」ア"));
+    EXPECT_EQ(pass.FirstInvalid(), -1);
+}
+
+}  // namespace
