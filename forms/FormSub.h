@@ -106,6 +106,15 @@ class FormSub : public Form {
                      .ForeColor = SysColor(COLOR_WINDOWTEXT),
                      .BackColor = SysColor(COLOR_WINDOW),
                      .BackStyle = vbTransparent}};
+
+  private:
+    // Options: the check boxes, and taking them from the menu when the window is made.
+    void Form_Load();
+    void Chkアニメ_Click();
+    void Chk手前表示_Click();
+    void Chk常駐_Click();
+    void Chkカタカナ_Click();
+    void Chk位置_Click();
 };
 
 namespace Forms {

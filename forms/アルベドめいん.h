@@ -143,6 +143,23 @@ class アルベドめいん : public Form {
     Menu mnusen{&mnuFile2, {.Caption = u"-"}};
     Menu mnu隠しHelp{&mnuFile2, {.Caption = u"ヘルプ"}};
     Menu mnu隠しend{&mnuFile2, {.Caption = u"終了"}};
+
+  private:
+    // Start-up and the settings file it reads.
+    void Form_Load();
+    void LoadSettings();
+
+    // Options: the items of the menu "設定" and their twins in the notification-area menu.
+    void mnuアニメ_Click();
+    void mnu最前面_Click();
+    void mnu常駐_Click();
+    void mnuカタカナ_Click();
+    void mnu位置_Click();
+    void mnu隠しアニメ_Click();
+    void mnu隠し最前面_Click();
+    void mnu隠し常駐_Click();
+    void mnu隠しカタカナ_Click();
+    void mnu隠し位置_Click();
 };
 
 namespace Forms {

@@ -1,10 +1,8 @@
 // Loading on first use, unloading, and the deferred destruction of unloaded windows.
 
 #include <QCoreApplication>
-#include <QTimer>
 
 #include <memory>
-#include <vector>
 
 #include "platform/forms/form.h"
 #include "platform/forms/form_handle.h"
@@ -15,26 +13,25 @@ using namespace forms_detail;
 
 namespace {
 
-std::vector<std::unique_ptr<Form>>& Graveyard() {
-    static std::vector<std::unique_ptr<Form>> forms;
-    return forms;
-}
-
 bool& QuitWhenNoForms() {
     static bool quit = false;
     return quit;
 }
 
-void Reap() {
-    auto dead = std::move(Graveyard());
-    Graveyard().clear();
-}
+// Deletes an unloaded window once control is back in the event loop that was running when it
+// was unloaded; a loop entered later (a message box, a popup menu shown by one of the window's
+// own handlers) does not delete it under that handler's feet.
+class Reaper : public QObject {
+  public:
+    explicit Reaper(Form* form) : form_(form) {}
+    ~Reaper() override { delete form_; }
+
+  private:
+    Form* form_;
+};
 
 void Bury(Form* form) {
-    if (Graveyard().empty()) {
-        QTimer::singleShot(0, [] { Reap(); });
-    }
-    Graveyard().emplace_back(form);
+    (new Reaper(form))->deleteLater();
 }
 
 }  // namespace
@@ -113,7 +110,7 @@ void DestroyAllForms() {
             delete form;
         }
     }
-    Reap();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 void SetQuitWhenNoForms(bool quit) {

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QSessionManager>
+#include <QTimer>
 
 #include "platform/forms/app.h"
 #include "platform/forms/form_impl.h"
@@ -34,8 +35,15 @@ int RunProgram(int argc, char** argv, const std::function<void()>& start) {
         }
     });
     SetQuitWhenNoForms(true);
-    start();
-    const int code = AnyFormLoaded() ? app.exec() : 0;
+    // Started from inside the loop, like every later handler, so that a window unloaded by its
+    // own handler is never deleted by a loop that handler enters.
+    QTimer::singleShot(0, &app, [&start] {
+        start();
+        if (!AnyFormLoaded()) {
+            QCoreApplication::quit();
+        }
+    });
+    const int code = app.exec();
     DestroyAllForms();
     return code;
 }

@@ -1,3 +1,6 @@
+#include <QEventLoop>
+#include <QTimer>
+
 #include "test_forms.h"
 
 using Log = std::vector<std::string>;
@@ -124,4 +127,27 @@ TEST_F(FormsTest, OnlyAWindowWithoutControlsLosesTheFocusItself) {
     ShowActive(*Win);
     EXPECT_EQ(std::count(g_log.begin(), g_log.end(), "Bare_LostFocus"), 2);
     EXPECT_EQ(std::count(g_log.begin(), g_log.end(), "Win_LostFocus"), 0);
+}
+
+TEST_F(FormsTest, AnUnloadedWindowOutlivesALoopItsOwnHandlerRuns) {
+    // A handler unloads its window and then shows a message box (a loop of its own).
+    TestForm* first = &*Win;
+    bool stillThere = false;
+    first->CmdOk.Click = [&] {
+        UnloadForm(*first);
+        QEventLoop loop;
+        QTimer::singleShot(30, &loop, &QEventLoop::quit);
+        loop.exec();
+        first->Txt.SetText(u"after the loop");
+        stillThere = first->Txt.Text() == u"after the loop";
+    };
+    ShowActive(*first);
+    QEventLoop program;  // the click comes from the program's loop, as every event does
+    QTimer::singleShot(0, [&] {
+        QTest::mouseClick(Find<QPushButton>(*first, "OK"), Qt::LeftButton);
+        program.quit();
+    });
+    program.exec();
+    EXPECT_TRUE(stillThere);
+    EXPECT_FALSE(Win.IsLoaded());
 }

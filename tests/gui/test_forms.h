@@ -154,10 +154,13 @@ class FormsTest : public testing::Test {
     void TearDown() override {
         Win.Unload();
         Other.Unload();
-        QCoreApplication::processEvents();  // the unloaded windows are destroyed
+        Settle();  // the unloaded windows are destroyed
     }
     static QWidget* WidgetOf(Form& form) { return form.impl().window; }
-    static void Settle() { QCoreApplication::processEvents(); }
+    static void Settle() {
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
     // Shown and active, as a window the user works in.
     static void ShowActive(Form& form) {
         form.Show();
