@@ -115,6 +115,25 @@ class FormSub : public Form {
     void Chk常駐_Click();
     void Chkカタカナ_Click();
     void Chk位置_Click();
+
+    // The result text's commands, Esc and the resize (FormSub_result.cpp).
+    void Form_Activate();
+    void Form_Resize();
+    void Form_KeyPress(int& KeyAscii);
+    void TxtMain_KeyPress(int& KeyAscii);
+    void CmdCopy_KeyPress(int& KeyAscii);
+    void CmdClear_KeyPress(int& KeyAscii);
+    void Chkアニメ_KeyPress(int& KeyAscii);
+    void Chk手前表示_KeyPress(int& KeyAscii);
+    void Chk常駐_KeyPress(int& KeyAscii);
+    void Chkカタカナ_KeyPress(int& KeyAscii);
+    void Chk位置_KeyPress(int& KeyAscii);
+    void TxtMain_KeyDown(int& KeyCode, int Shift);
+    void TxtMain_DblClick();
+    void CmdCopy_Click();
+    void CmdClear_Click();
+    void HideOnEsc(int KeyAscii);
+    void SelectAllResult();
 };
 
 namespace Forms {

@@ -20,4 +20,8 @@
     mnu隠し常駐.Click = [this] { mnu隠し常駐_Click(); };
     mnu隠しカタカナ.Click = [this] { mnu隠しカタカナ_Click(); };
     mnu隠し位置.Click = [this] { mnu隠し位置_Click(); };
+
+    // The result window's slide.
+    Cmd小窓.Click = [this] { Cmd小窓_Click(); };
+    Timer1.Timer = [this] { Timer1_Timer(); };
 }

@@ -144,6 +144,10 @@ class アルベドめいん : public Form {
     Menu mnu隠しHelp{&mnuFile2, {.Caption = u"ヘルプ"}};
     Menu mnu隠しend{&mnuFile2, {.Caption = u"終了"}};
 
+    // Places and shows the result window after a conversion: under this window at once without
+    // the animation, otherwise behind it with the slide out started.
+    void ShowResult();
+
   private:
     // Start-up and the settings file it reads.
     void Form_Load();
@@ -160,6 +164,11 @@ class アルベドめいん : public Form {
     void mnu隠し常駐_Click();
     void mnu隠しカタカナ_Click();
     void mnu隠し位置_Click();
+
+    // The result window's slide (アルベドめいん_slide.cpp).
+    bool SlideOut = false;
+    void Cmd小窓_Click();
+    void Timer1_Timer();
 };
 
 namespace Forms {

@@ -1,0 +1,100 @@
+// The result window's own behaviour: the result text's commands, Esc, and its resize, which
+// drives the main window while the result window is the active one.
+
+#include <cstdint>
+
+#include "forms/FormSub.h"
+#include "forms/アルベドめいん.h"
+#include "modules/Module1.h"
+#include "modules/blank_text.h"
+
+namespace {
+
+constexpr int kEsc = 27;
+constexpr int kKeyA = 65;
+constexpr int32_t kHeightDifference = 360;  // the main window is this much higher
+constexpr int32_t kRuleAboveStatus = 30;
+
+}  // namespace
+
+void FormSub::Form_Activate() {
+    ActiveFormFlag = 1;
+}
+
+void FormSub::Form_Resize() {
+    // Only the active window drives the other.
+    if (ActiveFormFlag == 1) {
+        auto& main = *Forms::アルベドめいん;
+        main.SetHeight(Height() + kHeightDifference);
+        main.SetWidth(Width());
+        const int32_t top = Top() - main.Height();
+        main.SetTop(top <= 0 ? 0 : top);
+    }
+    StatusLbl.SetWidth(ScaleWidth());
+    StatusLbl.SetTop(ScaleHeight() - StatusLbl.Height());
+    Line1.SetX2(ScaleWidth());
+    Line1.SetY1(StatusLbl.Top() - kRuleAboveStatus);
+    Line1.SetY2(StatusLbl.Top() - kRuleAboveStatus);
+}
+
+void FormSub::HideOnEsc(int KeyAscii) {
+    if (KeyAscii == kEsc) {
+        SetVisible(false);
+    }
+}
+
+void FormSub::Form_KeyPress(int& KeyAscii) {
+    HideOnEsc(KeyAscii);
+}
+void FormSub::TxtMain_KeyPress(int& KeyAscii) {
+    HideOnEsc(KeyAscii);
+}
+void FormSub::CmdCopy_KeyPress(int& KeyAscii) {
+    HideOnEsc(KeyAscii);
+}
+void FormSub::CmdClear_KeyPress(int& KeyAscii) {
+    HideOnEsc(KeyAscii);
+}
+void FormSub::Chkアニメ_KeyPress(int& KeyAscii) {
+    HideOnEsc(KeyAscii);
+}
+void FormSub::Chk手前表示_KeyPress(int& KeyAscii) {
+    HideOnEsc(KeyAscii);
+}
+void FormSub::Chk常駐_KeyPress(int& KeyAscii) {
+    HideOnEsc(KeyAscii);
+}
+void FormSub::Chkカタカナ_KeyPress(int& KeyAscii) {
+    HideOnEsc(KeyAscii);
+}
+void FormSub::Chk位置_KeyPress(int& KeyAscii) {
+    HideOnEsc(KeyAscii);
+}
+
+void FormSub::SelectAllResult() {
+    TxtMain.SetSelStart(0);
+    TxtMain.SetSelLength(int32_t(TxtMain.Text().size()));
+}
+
+void FormSub::TxtMain_KeyDown(int& KeyCode, int Shift) {
+    if (Shift == vbCtrlMask && KeyCode == kKeyA) {
+        KeyCode = 0;
+        SelectAllResult();
+    }
+}
+
+void FormSub::TxtMain_DblClick() {
+    SelectAllResult();
+}
+
+void FormSub::CmdCopy_Click() {
+    // An unavailable clipboard fails quietly: the result stays in the box to copy again.
+    if (!IsBlankText(TxtMain.Text())) {
+        Clipboard.Clear();
+        Clipboard.SetText(TxtMain.Text());
+    }
+}
+
+void FormSub::CmdClear_Click() {
+    TxtMain.SetText(u"");
+}
