@@ -24,4 +24,8 @@
     // The result window's slide.
     Cmd小窓.Click = [this] { Cmd小窓_Click(); };
     Timer1.Timer = [this] { Timer1_Timer(); };
+
+    // The version window.
+    mnuVer.Click = [this] { mnuVer_Click(); };
+    mnu隠しHelp.Click = [this] { mnu隠しHelp_Click(); };
 }

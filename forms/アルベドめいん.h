@@ -169,6 +169,10 @@ class アルベドめいん : public Form {
     bool SlideOut = false;
     void Cmd小窓_Click();
     void Timer1_Timer();
+
+    // The version window (forms/アルベドめいん_windows.cpp).
+    void mnuVer_Click();
+    void mnu隠しHelp_Click();
 };
 
 namespace Forms {

@@ -1,0 +1,10 @@
+#include "forms/frmVersion.h"
+#include "forms/アルベドめいん.h"
+
+void アルベドめいん::mnuVer_Click() {
+    Forms::frmVersion->Show();
+}
+
+void アルベドめいん::mnu隠しHelp_Click() {
+    Forms::frmVersion->Show();
+}
