@@ -25,7 +25,8 @@
     Cmd小窓.Click = [this] { Cmd小窓_Click(); };
     Timer1.Timer = [this] { Timer1_Timer(); };
 
-    // The version window.
+    // The version and history windows.
     mnuVer.Click = [this] { mnuVer_Click(); };
     mnu隠しHelp.Click = [this] { mnu隠しHelp_Click(); };
+    mnu履歴.Click = [this] { mnu履歴_Click(); };
 }

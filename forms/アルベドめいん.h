@@ -170,9 +170,10 @@ class アルベドめいん : public Form {
     void Cmd小窓_Click();
     void Timer1_Timer();
 
-    // The version window (forms/アルベドめいん_windows.cpp).
+    // The version and history windows (forms/アルベドめいん_windows.cpp).
     void mnuVer_Click();
     void mnu隠しHelp_Click();
+    void mnu履歴_Click();
 };
 
 namespace Forms {

@@ -1,3 +1,4 @@
+#include "forms/frmHistory.h"
 #include "forms/frmVersion.h"
 #include "forms/アルベドめいん.h"
 
@@ -7,4 +8,8 @@ void アルベドめいん::mnuVer_Click() {
 
 void アルベドめいん::mnu隠しHelp_Click() {
     Forms::frmVersion->Show();
+}
+
+void アルベドめいん::mnu履歴_Click() {
+    Forms::frmHistory->Show();
 }

@@ -34,6 +34,8 @@ void WriteIni(const std::u16string& section, const std::u16string& key, const st
 bool SaveHistory();
 // Writes the main input text and CR LF to path; false when any step failed.
 bool WriteInputToFile(const std::u16string& path);
+// The folder of the history files, "History" in the program's folder, as a UTF-8 path.
+std::string HistoryFolder();
 
 // Replaces the main input text with the file's lines, each followed by CR LF. False when no
 // such file exists or it could not be read.

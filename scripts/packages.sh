@@ -1,13 +1,5 @@
 # The Debian packages of each task, sourced by the run and test scripts.
-<<<<<<< HEAD
-<<<<<<< HEAD
 BUILD_PACKAGES=(cmake ninja-build g++ pkg-config libgtest-dev libbenchmark-dev qt6-base-dev libgl-dev
-=======
-BUILD_PACKAGES=(cmake ninja-build g++ pkg-config libgtest-dev libbenchmark-dev qt6-base-dev
->>>>>>> forms
-=======
-BUILD_PACKAGES=(cmake ninja-build g++ pkg-config libgtest-dev libbenchmark-dev qt6-base-dev libgl-dev
->>>>>>> services
     fonts-ipafont-gothic)
 RUN_PACKAGES=("${BUILD_PACKAGES[@]}")
 TEST_PACKAGES=("${BUILD_PACKAGES[@]}" python3 xvfb openbox trayer xdotool xclip wmctrl x11-utils imagemagick)
