@@ -28,6 +28,11 @@ void アルベドめいん::Form_Resize() {
     if (WindowState() == vbMinimized) {
         return;  // the result window keeps its place and visibility
     }
+    // A size change the window system reports after shutdown must not make the result window
+    // again, which would keep the program running.
+    if (ShutdownDone) {
+        return;
+    }
     // A result window closed with its close box is made again here.
     ::FormSub& sub = *Forms::FormSub;
     if (Width() >= kLeastWidth) {
