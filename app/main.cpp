@@ -21,10 +21,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     RegisterStringTable(MenuHints());
-    return RunProgram(argc, argv, [] {
-        // The icon is decoded into a pixmap, which needs the running toolkit.
-        const auto icon = ProgramIconPng();
-        SetProgramIcon(icon.data(), icon.size());
-        Forms::アルベドめいん->Show();
-    });
+    const auto icon = ProgramIconPng();
+    SetProgramIcon(icon.data(), icon.size());
+    return RunProgram(argc, argv, [] { Forms::アルベドめいん->Show(); });
 }

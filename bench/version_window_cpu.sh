@@ -17,13 +17,13 @@ fi
 export PROGRAM=$program SECONDS_OPEN=${SECONDS_OPEN:-20}
 export PYTHONPATH=$PWD/tests/e2e
 exec python3 -B - <<'EOF'
+import contextlib
 import os
 import pathlib
-import shutil
 import tempfile
 import time
 
-from desktop import Desktop, wait_for
+from desktop import Desktop, copy_program
 
 TICKS = os.sysconf("SC_CLK_TCK")
 
@@ -41,11 +41,10 @@ def measure(pids, seconds):
     return [100 * (cpu_seconds(pid) - b) / elapsed for pid, b in zip(pids, before)]
 
 
-folder = pathlib.Path(tempfile.mkdtemp(prefix="mojikaekko-bench-"))
-try:
-    program = folder / "mojikaekko"
-    shutil.copy2(os.environ["PROGRAM"], program)
-    with tempfile.TemporaryDirectory() as artifacts, Desktop(artifacts) as desk:
+with contextlib.ExitStack() as stack:
+    folder, program = copy_program(os.environ["PROGRAM"], stack.callback)
+    artifacts = stack.enter_context(tempfile.TemporaryDirectory())
+    with Desktop(artifacts) as desk:
         xvfb = desk.processes[0].pid
         process = desk.start(str(program), cwd=folder)
         main = desk.wait_window("^もじかえっこ", pid=process.pid)
@@ -66,12 +65,10 @@ try:
         main.close()
         process.wait(timeout=15)
 
-    print(f"main window only, 5 s:        program {idle[0]:5.1f} %  X server {idle[1]:5.1f} %")
-    print(f"version window open, {seconds:g} s:  program {animating[0]:5.1f} %  "
-          f"X server {animating[1]:5.1f} %  (of one core)")
-    print(f"animation alone:              program {animating[0] - idle[0]:5.1f} %")
+    for label, (own, server) in (("main window only, 5 s", idle),
+                                 (f"version window open, {seconds:g} s", animating)):
+        print(f"{label:<30} program {own:5.1f} %   X server {server:5.1f} %   (of one core)")
+    print(f"{'animation alone':<30} program {animating[0] - idle[0]:5.1f} %")
     if not still_open:
         raise SystemExit("the version window closed before the measurement ended")
-finally:
-    shutil.rmtree(folder, ignore_errors=True)
 EOF

@@ -8,14 +8,6 @@ FormSub::FormSub()
             .MinButton = false,
             .MaxButton = false,
             .Font = {u"ＭＳ ゴシック", 9}}) {
-    Load = [this] { Form_Load(); };
-
-    Chkアニメ.Click = [this] { Chkアニメ_Click(); };
-    Chk手前表示.Click = [this] { Chk手前表示_Click(); };
-    Chk常駐.Click = [this] { Chk常駐_Click(); };
-    Chkカタカナ.Click = [this] { Chkカタカナ_Click(); };
-    Chk位置.Click = [this] { Chk位置_Click(); };
-
     // The result text's commands, Esc and the resize.
     Activate = [this] { Form_Activate(); };
     Resize = [this] { Form_Resize(); };
@@ -32,6 +24,13 @@ FormSub::FormSub()
     TxtMain.DblClick = [this] { TxtMain_DblClick(); };
     CmdCopy.Click = [this] { CmdCopy_Click(); };
     CmdClear.Click = [this] { CmdClear_Click(); };
+    Load = [this] { Form_Load(); };
+
+    Chkアニメ.Click = [this] { Chkアニメ_Click(); };
+    Chk手前表示.Click = [this] { Chk手前表示_Click(); };
+    Chk常駐.Click = [this] { Chk常駐_Click(); };
+    Chkカタカナ.Click = [this] { Chkカタカナ_Click(); };
+    Chk位置.Click = [this] { Chk位置_Click(); };
 
     // Status-line hints.
     MouseMove = [this](int, int, int, int) { Form_MouseMove(); };

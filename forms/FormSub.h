@@ -108,14 +108,6 @@ class FormSub : public Form {
                      .BackStyle = vbTransparent}};
 
   private:
-    // Options: the check boxes, and taking them from the menu when the window is made.
-    void Form_Load();
-    void Chkアニメ_Click();
-    void Chk手前表示_Click();
-    void Chk常駐_Click();
-    void Chkカタカナ_Click();
-    void Chk位置_Click();
-
     // The result text's commands, Esc and the resize (FormSub_result.cpp).
     void Form_Activate();
     void Form_Resize();
@@ -134,6 +126,13 @@ class FormSub : public Form {
     void CmdClear_Click();
     void HideOnEsc(int KeyAscii);
     void SelectAllResult();
+    // Options: the check boxes, and taking them from the menu when the window is made.
+    void Form_Load();
+    void Chkアニメ_Click();
+    void Chk手前表示_Click();
+    void Chk常駐_Click();
+    void Chkカタカナ_Click();
+    void Chk位置_Click();
 
     // Status-line hints (FormSub_hints.cpp).
     void ShowHint(const Control& control);

@@ -65,7 +65,6 @@ class frmVersion : public Form {
     void lblOK_MouseDown();
     void lblOK_MouseUp();
     void Form_QueryUnload();
-    void StopAndUnload();
 
     std::vector<VersionDot> dots_;
     float angle_ = 0;

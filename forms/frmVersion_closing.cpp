@@ -10,21 +10,15 @@ bool ClosesTheWindow(int code) {
 
 }  // namespace
 
-void frmVersion::StopAndUnload() {
-    Timer1.SetEnabled(false);
-    Timer2.SetEnabled(false);
-    UnloadForm(*this);
-}
-
 void frmVersion::Form_KeyPress(int& KeyAscii) {
     if (ClosesTheWindow(KeyAscii)) {
-        StopAndUnload();
+        UnloadForm(*this);
     }
 }
 
 void frmVersion::Picture1_KeyPress(int& KeyAscii) {
     if (ClosesTheWindow(KeyAscii)) {
-        StopAndUnload();
+        UnloadForm(*this);
     }
 }
 
@@ -38,7 +32,7 @@ void frmVersion::Picture1_KeyDown(int& KeyCode) {
 
 void frmVersion::Picture1_KeyUp(int& KeyCode) {
     if (ClosesTheWindow(KeyCode) && closingKeyDown_) {
-        StopAndUnload();
+        UnloadForm(*this);
     }
 }
 
@@ -48,9 +42,10 @@ void frmVersion::lblOK_MouseDown() {
 
 void frmVersion::lblOK_MouseUp() {
     lblOK.SetForeColor(SysColor(COLOR_WINDOW));
-    StopAndUnload();
+    UnloadForm(*this);
 }
 
+// Every way of closing comes here first, the close box and the main window's shutdown included.
 void frmVersion::Form_QueryUnload() {
     Timer1.SetEnabled(false);
     Timer2.SetEnabled(false);

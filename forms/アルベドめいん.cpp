@@ -8,6 +8,9 @@
             .MinButton = true,
             .MaxButton = false,
             .Font = {u"ＭＳ ゴシック", 9}}) {
+    // The result window's slide.
+    Cmd小窓.Click = [this] { Cmd小窓_Click(); };
+    Timer1.Timer = [this] { Timer1_Timer(); };
     Load = [this] { Form_Load(); };
 
     mnuアニメ.Click = [this] { mnuアニメ_Click(); };
@@ -20,15 +23,10 @@
     mnu隠し常駐.Click = [this] { mnu隠し常駐_Click(); };
     mnu隠しカタカナ.Click = [this] { mnu隠しカタカナ_Click(); };
     mnu隠し位置.Click = [this] { mnu隠し位置_Click(); };
-
-    // The result window's slide.
-    Cmd小窓.Click = [this] { Cmd小窓_Click(); };
-    Timer1.Timer = [this] { Timer1_Timer(); };
-
-    // The version and history windows.
+    mnu履歴.Click = [this] { mnu履歴_Click(); };
+    // The version window.
     mnuVer.Click = [this] { mnuVer_Click(); };
     mnu隠しHelp.Click = [this] { mnu隠しHelp_Click(); };
-    mnu履歴.Click = [this] { mnu履歴_Click(); };
 
     // resize
     Activate = [this] { Form_Activate(); };

@@ -149,6 +149,11 @@ class アルベドめいん : public Form {
     void ShowResult();
 
   private:
+    // The result window's slide (アルベドめいん_slide.cpp).
+    bool SlideOut = false;
+    void Cmd小窓_Click();
+    void Timer1_Timer();
+
     // Start-up and the settings file it reads.
     void Form_Load();
     void LoadSettings();
@@ -165,15 +170,10 @@ class アルベドめいん : public Form {
     void mnu隠しカタカナ_Click();
     void mnu隠し位置_Click();
 
-    // The result window's slide (アルベドめいん_slide.cpp).
-    bool SlideOut = false;
-    void Cmd小窓_Click();
-    void Timer1_Timer();
-
-    // The version and history windows (forms/アルベドめいん_windows.cpp).
+    // The other windows (forms/アルベドめいん_windows.cpp).
+    void mnu履歴_Click();
     void mnuVer_Click();
     void mnu隠しHelp_Click();
-    void mnu履歴_Click();
 
     // resize: this window's side of the pair of windows (アルベドめいん_resize.cpp).
     void Form_Activate();

@@ -10,7 +10,8 @@
 void ChooseDisplayPlatform();
 
 // The icon of every window, the notification area and vbProgramIcon pictures (PNG or ICO
-// bytes). Without one the toolkit draws a plain icon.
+// bytes), kept until the toolkit needs it, so it may be set before RunProgram. Without one the
+// toolkit draws a plain icon.
 void SetProgramIcon(const unsigned char* data, unsigned long size);
 
 int RunProgram(int argc, char** argv, const std::function<void()>& start);

@@ -1,5 +1,6 @@
 #include "platform/forms/program_icon.h"
 
+#include <QByteArray>
 #include <QIcon>
 #include <QPainter>
 #include <QPixmap>
@@ -13,6 +14,12 @@ namespace {
 QIcon& Icon() {
     static QIcon icon;
     return icon;
+}
+
+// The program's picture, kept as bytes until the toolkit runs: a pixmap needs it.
+QByteArray& IconBytes() {
+    static QByteArray bytes;
+    return bytes;
 }
 
 // A plain stand-in when the program gave no icon.
@@ -34,7 +41,8 @@ QIcon DrawnIcon() {
 
 const QIcon& ProgramIcon() {
     if (Icon().isNull()) {
-        Icon() = DrawnIcon();
+        QPixmap pixmap;
+        Icon() = pixmap.loadFromData(IconBytes()) ? QIcon(pixmap) : DrawnIcon();
     }
     return Icon();
 }
@@ -46,8 +54,6 @@ QPixmap ProgramIconPixmap() {
 }  // namespace forms_detail
 
 void SetProgramIcon(const unsigned char* data, unsigned long size) {
-    QPixmap pixmap;
-    if (data && pixmap.loadFromData(data, uint(size))) {
-        forms_detail::Icon() = QIcon(pixmap);
-    }
+    forms_detail::IconBytes() = QByteArray(reinterpret_cast<const char*>(data), qsizetype(size));
+    forms_detail::Icon() = QIcon();
 }

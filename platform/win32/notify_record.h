@@ -20,7 +20,6 @@ struct NotifyRecord {
 
 // Nothing when cbSize is too small to hold the fields read here.
 std::optional<NotifyRecord> ReadNotifyRecord(const void* data);
-std::u16string DecodeCp932(const char* bytes, size_t length);
 
 // The mouse messages a tray activation stands for, in order.
 enum class TrayActivation { Trigger, DoubleClick, Context, Middle };

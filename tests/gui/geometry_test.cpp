@@ -98,16 +98,7 @@ TEST_F(FormsTest, TheWindowSystemsMovesBecomeTheTruthButLateEchoesDoNot) {
     TestForm& f = *Win;
     ShowActive(f);
     std::vector<int32_t> moves;
-    static std::vector<int32_t>* seen;
-    seen = &moves;
-    static int32_t prev;
-    prev = SetWindowLongA(f.hWnd(), GWL_WNDPROC,
-                          AddressOf([](int32_t h, int32_t m, int32_t w, int32_t l) {
-                              if (m == WM_MOVE) {
-                                  seen->push_back(l);
-                              }
-                              return CallWindowProcA(prev, h, m, w, l);
-                          }));
+    RecordMoves(f, moves);
     f.Move(1500, 1500, 6930, 2760);
     f.SetTop(1530);
     f.SetTop(1560);
@@ -123,5 +114,4 @@ TEST_F(FormsTest, TheWindowSystemsMovesBecomeTheTruthButLateEchoesDoNot) {
     EXPECT_EQ(f.Left(), ToTwips(333));
     EXPECT_EQ(f.Top(), ToTwips(222));
     EXPECT_EQ(moves.size(), 4u);
-    SetWindowLongA(f.hWnd(), GWL_WNDPROC, prev);
 }

@@ -188,7 +188,8 @@ TEST_F(HistoryWindowTest, ListsEveryFileNewestNumberFirstWithItsFirstLine) {
     for (int n = 0; n < kHistoryFileCount; ++n) {
         Put(n, "text " + std::to_string(n) + "\r\nsecond line\r\n");
     }
-    const auto entries = (Open(), Entries());
+    Open();
+    const auto entries = Entries();
     ASSERT_EQ(entries.size(), 100u);
     EXPECT_EQ(entries.front(), u"099: text 99");
     EXPECT_EQ(entries[92], u"007: text 7");

@@ -245,7 +245,9 @@ TEST_F(Layouts, ResultWindowControls) {
              u"結果をクリアします。"},
             {"TxtMain", f.TxtMain, "QPlainTextEdit", u"", 180, 510, 4200, 1215, kGothic9,
              u"ダブルクリックすると全選択されます。"},
-            {"StatusLbl", f.StatusLbl, "QLabel", u"", 0, 1860, 6810, 225, kGothic825,
+            // The window's Resize at its first showing puts the status line at the bottom of
+            // the client area, 2055 high.
+            {"StatusLbl", f.StatusLbl, "QLabel", u"", 0, 1830, 6810, 225, kGothic825,
              u"ウィンドウのサイズを変更できます。"},
         });
     ASSERT_EQ(widgets.size(), 10u);
@@ -272,7 +274,7 @@ TEST_F(Layouts, LinesAndStatusLines) {
     } lines[] = {
         {"main Line2", m.Line2, 0, 1830, 6810, 1830},
         {"main Line1", m.Line1, 0, 0, 6810, 0},
-        {"result Line1", s.Line1, 0, 1815, 6810, 1815},
+        {"result Line1", s.Line1, 0, 1800, 6810, 1800},  // 30 above the status line
     };
     for (const LineRow& row : lines) {
         SCOPED_TRACE(row.name);

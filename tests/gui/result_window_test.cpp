@@ -4,7 +4,6 @@
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QClipboard>
-#include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QTest>
 

@@ -203,6 +203,18 @@ TEST_F(SettingsTest, StartUpTakesTheOptionsAndTheGeometryThatPassItsTests) {
     }
 }
 
+TEST_F(SettingsTest, TheLargestNumbersStillOpenTheWindow) {
+    PutFile(PathOf("りゅっく.ini"),
+            Cp932Lines(Options(u"1") +
+                       Saved(u"2147483647", u"2147483647", u"-2147483648", u"2147483647")));
+    ::アルベドめいん& main = Start();
+    EXPECT_TRUE(main.Visible());
+    EXPECT_GE(main.Height(), 2760);  // as high as the window system lets it be
+    EXPECT_EQ(main.Width(), 6930);
+    EXPECT_EQ(main.Top(), (Screen.Height() - 2760) / 2);
+    EXPECT_EQ(main.Left(), (Screen.Width() - 6930) / 2);
+}
+
 TEST_F(SettingsTest, FormInfoHoldsWhatWasReadOrTheWindowsOwnMeasures) {
     const std::string path = PathOf("りゅっく.ini");
     PutFile(path, Cp932Lines(Options(u"1") + u"[位置情報]\nFrmHeight=3000\nFrmTop=99999\n"));

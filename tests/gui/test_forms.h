@@ -144,6 +144,20 @@ class OtherForm : public Form {
 inline FormHandle<TestForm> Win;
 inline FormHandle<OtherForm> Other;
 
+// Puts a procedure in front of the window's that keeps the lParam of every WM_MOVE.
+inline std::vector<int32_t>* g_moves = nullptr;
+inline int32_t g_movesPrev = 0;
+inline void RecordMoves(Form& form, std::vector<int32_t>& moves) {
+    g_moves = &moves;
+    g_movesPrev = SetWindowLongA(form.hWnd(), GWL_WNDPROC,
+                                 AddressOf([](int32_t h, int32_t m, int32_t w, int32_t l) {
+                                     if (m == WM_MOVE) {
+                                         g_moves->push_back(l);
+                                     }
+                                     return CallWindowProcA(g_movesPrev, h, m, w, l);
+                                 }));
+}
+
 // Each test starts with no window and an empty log, and leaves none behind.
 class FormsTest : public testing::Test {
   protected:

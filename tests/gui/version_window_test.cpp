@@ -29,6 +29,7 @@ class VersionWindowTest : public testing::Test {
     void SetUp() override {
         win32_testing::SetAnimationDuration(0);
         forms_testing::SetAppPath(std::u16string(folder_.path().begin(), folder_.path().end()));
+        // Load seeds afresh from the clock: what these tests check holds for every seed.
         forms_testing::SetRandomSeed(kSeed);
     }
     void TearDown() override {
@@ -40,6 +41,7 @@ class VersionWindowTest : public testing::Test {
 
     static frmVersion& Open() {
         Forms::アルベドめいん->Show();
+        Forms::frmVersion->Show();
         return *Forms::frmVersion;
     }
     // Opened with its own timers stopped, for tests that drive the handlers one tick at a time.
@@ -108,14 +110,16 @@ TEST_F(VersionWindowTest, OpensCentredOnTheMainWindowsSizeOrOnTheScreen) {
 
     // Only the main window's size counts: its place is far off to the side.
     Forms::アルベドめいん->Move(9000, 6000, 7200, 3300);
-    frmVersion& beside = *Forms::frmVersion;
+    frmVersion& beside = Open();
     EXPECT_EQ(beside.Top(), (Screen.Height() - 3300) / 2);
     EXPECT_EQ(beside.Left(), (Screen.Width() - 7200 + beside.Width()) / 2);
     Forms::frmVersion.Unload();
     QCoreApplication::processEvents();
 
     Forms::アルベドめいん->SetWindowState(vbMinimized);
+    Forms::frmVersion->Show();
     frmVersion& centred = *Forms::frmVersion;
+    ASSERT_EQ(Forms::アルベドめいん->WindowState(), vbMinimized);
     EXPECT_EQ(centred.Top(), (Screen.Height() - centred.Height()) / 2);
     EXPECT_EQ(centred.Left(), (Screen.Width() - centred.Width()) / 2);
 }

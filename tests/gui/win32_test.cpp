@@ -62,16 +62,7 @@ TEST_F(FormsTest, ProcedureChainPassesEveryMessageAndReturnsThePreviousResult) {
 TEST_F(FormsTest, WmMoveCarriesTheClientAreasPlace) {
     TestForm& f = *Win;
     std::vector<int32_t> lParams;
-    static std::vector<int32_t>* seen;
-    seen = &lParams;
-    static int32_t prev;
-    prev = SetWindowLongA(f.hWnd(), GWL_WNDPROC,
-                          AddressOf([](int32_t h, int32_t m, int32_t w, int32_t l) {
-                              if (m == WM_MOVE) {
-                                  seen->push_back(l);
-                              }
-                              return CallWindowProcA(prev, h, m, w, l);
-                          }));
+    RecordMoves(f, lParams);
     f.Move(1500, 3000, f.Width(), f.Height());
     ASSERT_EQ(lParams.size(), 1u);
     const int bar = f.impl().bar->height();
@@ -122,8 +113,7 @@ TEST_F(FormsTest, NotifyIconRecordIsReadAndNeedsANotificationArea) {
     auto tooShort = add;
     tooShort[0] = 40;
     EXPECT_FALSE(win32_detail::ReadNotifyRecord(tooShort.data()).has_value());
-    // Bytes that are not code page 932 are skipped; the field ends at 64 bytes without a NUL.
-    EXPECT_EQ(win32_detail::DecodeCp932("a\xff\x82\xa0", 4), u"aあ");
+    // The field ends at 64 bytes without a NUL.
     std::memset(add.data() + 24, 'x', 64);
     EXPECT_EQ(win32_detail::ReadNotifyRecord(add.data())->tip.size(), 64u);
     // The offscreen platform has no notification area: adding fails, and so does removing.
