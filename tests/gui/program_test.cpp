@@ -16,6 +16,7 @@ void ProgramTest::SetUp() {
     folder_ = mkdtemp(pattern.data());
     forms_testing::SetAppPath(DecodeUtf8(folder_));
     forms_testing::SetCommandLine({});
+    boxes_.clear();
     forms_testing::SetMsgBoxAnswerer([this](const forms_testing::MsgBoxCall& call) {
         boxes_.push_back(call);
         return vbOK;
@@ -25,6 +26,7 @@ void ProgramTest::SetUp() {
 }
 
 void ProgramTest::TearDown() {
+    fake_tray::OnCall = nullptr;  // it may hold a finished test's locals; shutdown removes the icon
     Forms::FormSub.Unload();
     Forms::アルベドめいん.Unload();
     QCoreApplication::processEvents();  // the unloaded windows are destroyed
