@@ -174,6 +174,7 @@ class アルベドめいん : public Form {
     void mnu履歴_Click();
     void mnuVer_Click();
     void mnu隠しHelp_Click();
+
     // The input box and the main commands (アルベドめいん_commands.cpp).
     bool SuppressKeyPress = false;  // the key stroke was a command: drop its character
     void Cmd変換_Click();
