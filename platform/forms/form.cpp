@@ -174,11 +174,16 @@ void Form::Impl::SyncFromWindow() {
     if (!window->isVisible() || window->isMinimized()) {
         return;
     }
-    const QRect frame = window->frameGeometry();
     const QRect geo = window->geometry();
+    QRect frame = window->frameGeometry();
     const QMargins m(geo.left() - frame.left(), geo.top() - frame.top(),
                      frame.right() - geo.right(), frame.bottom() - geo.bottom());
-    if (!marginsKnown || m != margins) {
+    // A window shown (again) is reported without a frame until the window manager has framed
+    // it; taking that as its frame would ask for a client area as large as the whole window.
+    const bool framing = m.isNull() && !Margins().isNull();
+    if (framing) {
+        frame = geo.marginsAdded(Margins());
+    } else if (!marginsKnown || m != margins) {
         const QMargins before = Margins();
         marginsKnown = true;
         margins = m;
