@@ -6,6 +6,7 @@ Every process started here is stopped by its PID when the desktop closes.
 import os
 import pathlib
 import re
+import select
 import shutil
 import signal
 import subprocess
@@ -52,13 +53,19 @@ def copy_of_program(test, program):
     return folder, copy
 
 
-def _free_display():
-    for number in range(90, 200):
-        if not pathlib.Path(f"/tmp/.X{number}-lock").exists() and not pathlib.Path(
-            f"/tmp/.X11-unix/X{number}"
-        ).exists():
-            return number
-    raise RuntimeError("no free X display number")
+def _read_display(fd, timeout):
+    """The display number Xvfb writes to fd once it accepts connections."""
+    deadline = time.monotonic() + timeout
+    text = b""
+    while not text.endswith(b"\n"):
+        left = deadline - time.monotonic()
+        if left <= 0 or not select.select([fd], [], [], left)[0]:
+            raise Timeout("timed out waiting for Xvfb")
+        chunk = os.read(fd, 16)
+        if not chunk:
+            raise RuntimeError("Xvfb ended before it took a display")
+        text += chunk
+    return int(text)
 
 
 class Window:
@@ -135,11 +142,8 @@ class Desktop:
         self.env = None
 
     def __enter__(self):
-        number = _free_display()
-        self.display = f":{number}"
         self.env = {
             "PATH": os.environ.get("PATH", "/usr/bin:/bin"),
-            "DISPLAY": self.display,
             "HOME": str(self.home),
             "XDG_RUNTIME_DIR": str(self.home / "runtime"),
             "XDG_CONFIG_HOME": str(self.home / "config"),
@@ -149,11 +153,24 @@ class Desktop:
         }
         (self.home / "runtime").mkdir(mode=0o700)
         try:
-            self.start(
-                "Xvfb", self.display, "-screen", "0", f"{self.size[0]}x{self.size[1]}x24",
-                "-nolisten", "tcp", "-dpi", "96",
-            )
-            wait_for("Xvfb", lambda: self.run("xdpyinfo", check=False, quiet=True))
+            # Xvfb takes a free display itself: desktops of other test runs on the same machine
+            # start at the same time, and a number chosen beforehand could be taken meanwhile.
+            # Without -noreset a server that loses its last client resets, and a client that
+            # connects meanwhile fails.
+            readable, writable = os.pipe()
+            try:
+                self.start(
+                    "Xvfb", "-displayfd", str(writable), "-screen", "0",
+                    f"{self.size[0]}x{self.size[1]}x24", "-nolisten", "tcp", "-dpi", "96",
+                    "-noreset", pass_fds=(writable,),
+                )
+            finally:
+                os.close(writable)
+            try:
+                self.display = f":{_read_display(readable, timeout=15)}"
+            finally:
+                os.close(readable)
+            self.env["DISPLAY"] = self.display
             self.start("openbox", "--sm-disable")
             wait_for("openbox", self._window_manager_running)
             self.start(
@@ -181,15 +198,18 @@ class Desktop:
         return False
 
     def _window_manager_running(self):
-        out = self.run("xprop", "-root", "_NET_SUPPORTING_WM_CHECK", check=False, quiet=True)
-        return "window id" in out
+        # Openbox names itself first and sets the work area once it manages the screen.
+        out = self.run(
+            "xprop", "-root", "_NET_SUPPORTING_WM_CHECK", "_NET_WORKAREA", check=False, quiet=True
+        )
+        return "window id" in out and "_NET_WORKAREA(CARDINAL)" in out
 
-    def start(self, *command, env=None, cwd=None):
+    def start(self, *command, env=None, cwd=None, pass_fds=()):
         """Starts a process on this desktop; it is stopped when the desktop closes."""
         log = open(self.artifacts / f"{pathlib.Path(command[0]).name}.log", "ab")
         process = subprocess.Popen(
             command, env=env or self.env, cwd=cwd, stdout=log, stderr=subprocess.STDOUT,
-            stdin=subprocess.DEVNULL,
+            stdin=subprocess.DEVNULL, pass_fds=pass_fds,
         )
         log.close()
         self.processes.append(process)
