@@ -14,6 +14,7 @@ import tempfile
 import time
 
 TWIPS_PER_PIXEL = 15  # Xvfb runs at 96 DPI
+INPUT_BOX_TOP_LEFT = (180, 540)  # of the main window, in twips below its menu bar
 
 
 class Timeout(AssertionError):
@@ -44,13 +45,8 @@ def wait_for(what, condition, timeout=15.0, interval=0.05):
 
 
 def copy_of_program(test, program):
-    """A copy of program in a fresh folder of its own, removed after test, so that its settings
-    and history stay out of the build tree. Returns (folder, copy)."""
-    folder = pathlib.Path(tempfile.mkdtemp(prefix="mojikaekko-e2e-"))
-    test.addCleanup(shutil.rmtree, folder, ignore_errors=True)
-    copy = folder / program.name
-    shutil.copy2(program, copy)
-    return folder, copy
+    """A copy of program in a fresh folder of its own, removed after test. Returns (folder, copy)."""
+    return copy_program(program, test.addCleanup)
 
 
 def _read_display(fd, timeout):
@@ -66,6 +62,83 @@ def _read_display(fd, timeout):
             raise RuntimeError("Xvfb ended before it took a display")
         text += chunk
     return int(text)
+
+
+class Capture:
+    """A window's client area as the X server shows it, pixel by pixel."""
+
+    def __init__(self, desk, window):
+        _, _, self.width, self.height = window.client_geometry()
+        self.raw = subprocess.run(
+            ["import", "-window", window.wid, "-depth", "8", "rgb:-"],
+            env=desk.env, capture_output=True, timeout=30, check=True,
+        ).stdout
+
+    def pixel(self, x, y):
+        i = 3 * (y * self.width + x)
+        return tuple(self.raw[i:i + 3])
+
+    def points(self, inside=None, outside=()):
+        for y in range(self.height):
+            for x in range(self.width):
+                if inside and not contains(inside, x, y):
+                    continue
+                if any(contains(r, x, y) for r in outside):
+                    continue
+                yield self.pixel(x, y)
+
+
+def contains(rect, x, y):
+    left, top, width, height = rect
+    return left <= x < left + width and top <= y < top + height
+
+
+def menu_bar_twips(desk, window):
+    """The height of the main window's menu bar: where the white input box begins below it."""
+    _, _, width, height = window.client_geometry()
+    capture = Capture(desk, window)
+    column = INPUT_BOX_TOP_LEFT[0] // TWIPS_PER_PIXEL + 20
+    for row in range(height):
+        if capture.pixel(column, row) == (255, 255, 255):
+            return row * TWIPS_PER_PIXEL - INPUT_BOX_TOP_LEFT[1]
+    raise AssertionError("no input box in the main window")
+
+
+def click_below_menu(desk, window, place):
+    """Clicks at a place of the main window's layout, in twips below its menu bar."""
+    bar = menu_bar_twips(desk, window)
+    window.click_twips(place[0], place[1] + bar)
+
+
+def tray_icon(desk):
+    """(x, y, width, height) on the screen of the program's icon embedded in trayer, or None."""
+    for panel in desk.find_windows(class_name="trayer"):
+        tree = desk.run("xwininfo", "-tree", "-id", panel.wid, check=False)
+        found = re.search(
+            r'"もじかえっこ": \("mojikaekko" [^)]*\)\s+(\d+)x(\d+)\S*\s+\+(-?\d+)\+(-?\d+)', tree
+        )
+        if found:
+            width, height, x, y = (int(v) for v in found.groups())
+            return (x, y, width, height)
+    return None
+
+
+def unframed_windows(desk):
+    """The program's windows on the screen that the window manager does not frame: popup menus
+    and tooltips, as (window, height in pixels)."""
+    tree = desk.run("xwininfo", "-root", "-tree")
+    found = []
+    for wid in re.findall(r'^     (0x[0-9a-f]+) "[^"]*": \("mojikaekko"', tree, re.M):
+        info = desk.run("xwininfo", "-id", wid, check=False)
+        height = re.search(r"Height: (\d+)", info)
+        if "Override Redirect State: yes" in info and "IsViewable" in info and height:
+            found.append((Window(desk, wid), int(height.group(1))))
+    return found
+
+
+def popup_menus(desk):
+    """Tall enough for the eight entries of the notification-area menu; a tooltip is not."""
+    return [window for window, height in unframed_windows(desk) if height > 100]
 
 
 class Window:

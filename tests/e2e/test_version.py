@@ -6,7 +6,7 @@ import pathlib
 import subprocess
 import unittest
 
-from desktop import TWIPS_PER_PIXEL, Desktop, copy_program, wait_for
+from desktop import TWIPS_PER_PIXEL, Capture, Desktop, copy_program, wait_for
 
 PROGRAM = pathlib.Path(os.environ["MOJIKAEKKO_PROGRAM"])
 ARTIFACTS = pathlib.Path(os.environ["MOJIKAEKKO_ARTIFACTS"])
@@ -21,35 +21,6 @@ FIRST_LINE_AT_REST = (px(930), px(270), px(2595), px(180))
 TEXT_AT_REST = (px(930), px(270), px(2595), px(2331))
 ICON = (px(150), px(420), px(480), px(480))
 OK_LABEL = (px(3150), px(2130), px(465), px(225))
-
-
-class Capture:
-    """The client area's pixels as the X server shows them."""
-
-    def __init__(self, desk, window):
-        _, _, self.width, self.height = window.client_geometry()
-        self.raw = subprocess.run(
-            ["import", "-window", window.wid, "-depth", "8", "rgb:-"],
-            env=desk.env, capture_output=True, timeout=30, check=True,
-        ).stdout
-
-    def pixel(self, x, y):
-        i = 3 * (y * self.width + x)
-        return tuple(self.raw[i:i + 3])
-
-    def points(self, inside=None, outside=()):
-        for y in range(self.height):
-            for x in range(self.width):
-                if inside and not contains(inside, x, y):
-                    continue
-                if any(contains(r, x, y) for r in outside):
-                    continue
-                yield self.pixel(x, y)
-
-
-def contains(rect, x, y):
-    left, top, width, height = rect
-    return left <= x < left + width and top <= y < top + height
 
 
 def bright(pixel):
