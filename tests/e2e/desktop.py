@@ -16,6 +16,19 @@ import time
 TWIPS_PER_PIXEL = 15  # Xvfb runs at 96 DPI
 INPUT_BOX_TOP_LEFT = (180, 540)  # of the main window, in twips below its menu bar
 
+# Places in twips from the window layouts, below the menu bar: the centre of a control. The
+# frame of the main window is where the window's Resize puts it at the first width, 6930.
+MAIN_CONVERT = (180 + 1245 // 2, 90 + 375 // 2)
+MAIN_COPY = (4161 + 1245 // 2, 90 + 375 // 2)
+MAIN_END = (5490 + 1245 // 2, 90 + 375 // 2)
+MAIN_INPUT = (180 + 4200 // 2, 540 + 1215 // 2)
+MAIN_TO_ALBHED = (4560 + 180 + 1875 // 2, 540 + 300 + 345 // 2)  # in the frame "言語切り替え設定"
+MAIN_TO_JAPANESE = (4560 + 180 + 1905 // 2, 540 + 690 + 345 // 2)
+RESULT_COPY = (3135 + 1245 // 2, 60 + 375 // 2)
+
+# The version window's first line of text where it comes to rest, a client rectangle in pixels.
+VERSION_FIRST_LINE = tuple(t // TWIPS_PER_PIXEL for t in (930, 270, 2595, 180))
+
 
 class Timeout(AssertionError):
     pass
@@ -108,6 +121,62 @@ def click_below_menu(desk, window, place):
     """Clicks at a place of the main window's layout, in twips below its menu bar."""
     bar = menu_bar_twips(desk, window)
     window.click_twips(place[0], place[1] + bar)
+
+
+def choose_from_menu_bar(desk, main, menu, entry):
+    """Chooses an entry of the main window's menu bar with the keyboard, both counted from 0."""
+    main.activate()
+    desk.key("alt")
+    desk.key(*["Right"] * menu, "Down", *["Down"] * entry, "Return")
+
+
+def slid_out(main, result):
+    """Whether the result window has come to rest at the end of its slide: on the first step of
+    30 twips that reaches the line 30 twips above the main window's bottom edge, so still behind
+    the main window."""
+    _, top, _, height = main.outer_twips()
+    return result.is_viewable() and top + height - 30 <= result.outer_twips()[1] < top + height
+
+
+def version_text_risen(desk, window):
+    """The version window's pixels once its text has risen into place, else None."""
+    capture = Capture(desk, window)
+    lit = sum(max(p) > 96 for p in capture.points(inside=VERSION_FIRST_LINE))
+    return capture if lit > 60 else None
+
+
+def menu_entries(desk, menu):
+    """The entries of an open popup menu from its pixels, top to bottom, as (y of the centre in
+    the menu, checked). An entry is a band of rows with text in it (a separator is thinner); it
+    is checked when its check column holds the dark pixels of a check mark."""
+    capture = Capture(desk, menu)
+    width, height = capture.width, capture.height
+    text_columns, check_columns = range(28, width - 8), range(3, 24)
+
+    def has_text(y):
+        background = capture.pixel(width - 4, y)  # also the colour of a highlighted entry
+        return any(
+            max(abs(a - b) for a, b in zip(capture.pixel(x, y), background)) > 80
+            for x in text_columns
+        )
+
+    bands, start = [], None
+    for y in range(height + 1):
+        if y < height and has_text(y):
+            start = y if start is None else start
+        elif start is not None:
+            if y - start >= 6:
+                bands.append((start, y))
+            start = None
+    entries = []
+    for top, bottom in bands:
+        dark = sum(
+            max(capture.pixel(x, y)) < 100
+            for y in range(max(0, top - 3), min(height, bottom + 3))
+            for x in check_columns
+        )
+        entries.append(((top + bottom) // 2, dark >= 5))
+    return entries
 
 
 def tray_icon(desk):
@@ -333,7 +402,27 @@ class Desktop:
     def clipboard(self):
         return self.run("xclip", "-o", "-selection", "clipboard", check=False)
 
+    def set_clipboard(self, text):
+        """Puts text on the clipboard; xclip serves it until another program takes it."""
+        subprocess.run(
+            ["xclip", "-i", "-selection", "clipboard"], input=text, env=self.env, text=True,
+            timeout=30, check=True,
+        )
+        wait_for("xclip to hold the clipboard", lambda: self.clipboard() == text)
+
     def screenshot(self, name):
         path = self.artifacts / f"{name}.png"
         self.run("import", "-window", "root", str(path))
+        return path
+
+    def screenshot_windows(self, path, *windows, colours=64):
+        """Saves the part of the screen that the framed windows cover, in few colours."""
+        rects = [w.outer_geometry() for w in windows]
+        left, top = min(r[0] for r in rects), min(r[1] for r in rects)
+        right = max(r[0] + r[2] for r in rects)
+        bottom = max(r[1] + r[3] for r in rects)
+        self.run(
+            "import", "-window", "root", "-crop", f"{right - left}x{bottom - top}+{left}+{top}",
+            "+repage", "-colors", str(colours), "-strip", f"PNG8:{path}",
+        )
         return path

@@ -6,7 +6,10 @@ import pathlib
 import re
 import unittest
 
-from desktop import Desktop, click_below_menu, copy_of_program, wait_for
+from desktop import (
+    MAIN_INPUT, MAIN_TO_JAPANESE, RESULT_COPY, Desktop, click_below_menu, copy_of_program,
+    wait_for,
+)
 from keyboard import bind_characters
 
 PROGRAM = pathlib.Path(os.environ["MOJIKAEKKO_PROGRAM"])
@@ -15,10 +18,6 @@ ARTIFACTS = pathlib.Path(os.environ["MOJIKAEKKO_ARTIFACTS"])
 JAPANESE = "かきくけこ「あ」"
 ALBHED = "アチルテヨ「あ」"
 
-# Places in twips from the window layouts, below the menu bar: the centre of a control.
-RESULT_COPY = (3135 + 1245 // 2, 60 + 375 // 2)
-MAIN_INPUT = (180 + 4200 // 2, 540 + 1215 // 2)
-MAIN_TO_JAPANESE = (4560 + 180 + 1905 // 2, 540 + 690 + 345 // 2)  # in the frame "言語切り替え設定"
 
 
 def stacked_above(desk, upper, lower):
