@@ -97,6 +97,11 @@ def check_boxes(desk, result):
     return boxes
 
 
+def settings_of(options):
+    """The section "設定" that the options are written as."""
+    return {key: "1" if on else "0" for key, on in zip(KEYS, options)}
+
+
 def read_settings(folder):
     """The settings file's sections as dictionaries of texts."""
     sections, section = {}, None
@@ -208,18 +213,20 @@ class RunThroughTest(unittest.TestCase):
 
     def assert_agree(self, desk, main, result, expected, what):
         """The check boxes, the menus, the icon and the topmost state all show expected."""
+        wanted = {
+            "check boxes": expected,
+            "topmost": (expected[TOPMOST], expected[TOPMOST]),
+            "icon": expected[RESIDENT],
+        }
         seen = {}
 
         def shown():
-            seen["boxes"] = check_boxes(desk, result)
-            seen["check boxes"] = [checked for _, _, checked in seen["boxes"]]
+            boxes = check_boxes(desk, result)
+            seen["check boxes"] = [checked for _, _, checked in boxes]
+            seen["box centres"] = [(x, y) for x, y, _ in boxes]  # for the message
             seen["topmost"] = (is_above(desk, main), is_above(desk, result))
             seen["icon"] = tray_icon(desk) is not None
-            return {k: v for k, v in seen.items() if k != "boxes"} == {
-                "check boxes": expected,
-                "topmost": (expected[TOPMOST], expected[TOPMOST]),
-                "icon": expected[RESIDENT],
-            }
+            return all(seen[key] == value for key, value in wanted.items())
 
         try:
             wait_for(what, shown)
@@ -239,8 +246,8 @@ class RunThroughTest(unittest.TestCase):
     def test_first_run_and_the_next_start(self):
         with Desktop(ARTIFACTS) as desk:
             bind_characters(desk, JAPANESE)
-            self.first_run(desk, self.start(desk))
-            self.next_start(desk, self.start(desk))
+            options, place = self.first_run(desk, self.start(desk))
+            self.next_start(desk, self.start(desk), options, place)
 
     def first_run(self, desk, main):
         # Typed into the input box, which has the focus; converted with Shift+Enter.
@@ -321,15 +328,14 @@ class RunThroughTest(unittest.TestCase):
         click_below_menu(desk, main, MAIN_END)
         self.wait_ended()
         settings = read_settings(self.folder)
-        self.assertEqual(settings["設定"], {k: str(int(v)) for k, v in zip(KEYS, state)})
+        self.assertEqual(settings["設定"], settings_of(state))
         position = settings["位置情報"]
         self.assertEqual(
             tuple(int(position[k]) for k in ("FrmLeft", "FrmTop", "FrmWidth", "FrmHeight")), place
         )
-        self.expected_next = state, place
+        return state, place
 
-    def next_start(self, desk, main):
-        state, place = self.expected_next
+    def next_start(self, desk, main, state, place):
         seen = []
         try:
             wait_for(
@@ -342,17 +348,16 @@ class RunThroughTest(unittest.TestCase):
             self.fail(f"the main window at {seen[-1]}, closed at {place}")
         wait_for("the main window to be topmost", lambda: is_above(desk, main))
 
+        # The options of the last run: a slide, the katakana converted, no icon.
         main.activate()
         desk.type(JAPANESE)
-        desk.key("shift+Return")
         result = self.convert(desk, main, None, ALBHED_WITH_KATAKANA, slides=True)
         self.assert_agree(desk, main, result, state, "the options at the next start")
         desk.screenshot_windows(ARTIFACTS / "main-and-result.png", main, result)
 
         main.close()
         self.wait_ended()
-        self.assertEqual(read_settings(self.folder)["設定"],
-                         {k: str(int(v)) for k, v in zip(KEYS, state)})
+        self.assertEqual(read_settings(self.folder)["設定"], settings_of(state))
 
 
 if __name__ == "__main__":
