@@ -31,6 +31,14 @@ def wait_for(what, condition, timeout=15.0, interval=0.05):
         time.sleep(interval)
 
 
+def wait_exit(process, what, timeout=15.0):
+    """Waits for a started process to end and returns its exit status; fails with what."""
+    try:
+        return process.wait(timeout=timeout)
+    except subprocess.TimeoutExpired:
+        raise Timeout(f"timed out waiting for {what}") from None
+
+
 def _free_display():
     for number in range(90, 200):
         if not pathlib.Path(f"/tmp/.X{number}-lock").exists() and not pathlib.Path(
