@@ -24,4 +24,11 @@ FormSub::FormSub()
     TxtMain.DblClick = [this] { TxtMain_DblClick(); };
     CmdCopy.Click = [this] { CmdCopy_Click(); };
     CmdClear.Click = [this] { CmdClear_Click(); };
+    Load = [this] { Form_Load(); };
+
+    Chkアニメ.Click = [this] { Chkアニメ_Click(); };
+    Chk手前表示.Click = [this] { Chk手前表示_Click(); };
+    Chk常駐.Click = [this] { Chk常駐_Click(); };
+    Chkカタカナ.Click = [this] { Chkカタカナ_Click(); };
+    Chk位置.Click = [this] { Chk位置_Click(); };
 }

@@ -126,6 +126,13 @@ class FormSub : public Form {
     void CmdClear_Click();
     void HideOnEsc(int KeyAscii);
     void SelectAllResult();
+    // Options: the check boxes, and taking them from the menu when the window is made.
+    void Form_Load();
+    void Chkアニメ_Click();
+    void Chk手前表示_Click();
+    void Chk常駐_Click();
+    void Chkカタカナ_Click();
+    void Chk位置_Click();
 };
 
 namespace Forms {

@@ -11,4 +11,17 @@
     // The result window's slide.
     Cmd小窓.Click = [this] { Cmd小窓_Click(); };
     Timer1.Timer = [this] { Timer1_Timer(); };
+    Load = [this] { Form_Load(); };
+
+    mnuアニメ.Click = [this] { mnuアニメ_Click(); };
+    mnu最前面.Click = [this] { mnu最前面_Click(); };
+    mnu常駐.Click = [this] { mnu常駐_Click(); };
+    mnuカタカナ.Click = [this] { mnuカタカナ_Click(); };
+    mnu位置.Click = [this] { mnu位置_Click(); };
+    mnu隠しアニメ.Click = [this] { mnu隠しアニメ_Click(); };
+    mnu隠し最前面.Click = [this] { mnu隠し最前面_Click(); };
+    mnu隠し常駐.Click = [this] { mnu隠し常駐_Click(); };
+    mnu隠しカタカナ.Click = [this] { mnu隠しカタカナ_Click(); };
+    mnu隠し位置.Click = [this] { mnu隠し位置_Click(); };
+    mnu履歴.Click = [this] { mnu履歴_Click(); };
 }

@@ -153,6 +153,25 @@ class アルベドめいん : public Form {
     bool SlideOut = false;
     void Cmd小窓_Click();
     void Timer1_Timer();
+
+    // Start-up and the settings file it reads.
+    void Form_Load();
+    void LoadSettings();
+
+    // Options: the items of the menu "設定" and their twins in the notification-area menu.
+    void mnuアニメ_Click();
+    void mnu最前面_Click();
+    void mnu常駐_Click();
+    void mnuカタカナ_Click();
+    void mnu位置_Click();
+    void mnu隠しアニメ_Click();
+    void mnu隠し最前面_Click();
+    void mnu隠し常駐_Click();
+    void mnu隠しカタカナ_Click();
+    void mnu隠し位置_Click();
+
+    // The other windows (forms/アルベドめいん_windows.cpp)
+    void mnu履歴_Click();
 };
 
 namespace Forms {

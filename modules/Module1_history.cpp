@@ -10,7 +10,7 @@ bool SaveHistory() {
         return true;
     }
     FormInfo.LastText = text;
-    if (const auto target = NextHistoryFile(EncodeUtf8(App.Path()) + "/History")) {
+    if (const auto target = NextHistoryFile(HistoryFolder())) {
         WriteInputToFile(DecodeUtf8(*target));
     }
     return true;
@@ -18,4 +18,8 @@ bool SaveHistory() {
 
 bool WriteInputToFile(const std::u16string& path) {
     return WriteTextFile(EncodeUtf8(path), Forms::アルベドめいん->TxtMain.Text());
+}
+
+std::string HistoryFolder() {
+    return EncodeUtf8(App.Path()) + "/History";
 }

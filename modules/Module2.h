@@ -4,7 +4,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <string_view>
 
 class Form;
 class Label;
@@ -39,9 +38,9 @@ static_assert(offsetof(TrayIconRecord, hWnd) == 4 && offsetof(TrayIconRecord, uI
               offsetof(TrayIconRecord, Reserved1) == 88 &&
               offsetof(TrayIconRecord, Reserved2) == 92);
 
-// The record of the main window's icon. The tip is cut or padded with spaces to 64 characters,
-// then encoded; the field keeps the first 64 bytes.
-TrayIconRecord MakeTrayRecord(int32_t flags, std::u16string_view tip);
+// The record of the main window's icon that TrayAddIcon (NIM_ADD) or TrayDeleteIcon (NIM_DELETE)
+// passes.
+TrayIconRecord MakeTrayRecord(int32_t message);
 
 inline constexpr int32_t kTrayCallbackMessage = 1025;  // WM_USER + 1
 inline constexpr int32_t kMenuHintOffset = 100;        // menu entry n has hint string n + 100

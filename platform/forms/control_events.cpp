@@ -79,11 +79,18 @@ bool ControlEvents::eventFilter(QObject* watched, QEvent* event) {
             }
             return false;
         }
-        case QEvent::MouseButtonDblClick:
-            if (control_->DblClick) {
-                control_->DblClick();
+        case QEvent::MouseButtonDblClick: {
+            if (!control_->DblClick) {
+                return false;
             }
-            return false;
+            // The widget's own double click (a text box selects a word) comes first, so what
+            // the handler does, such as selecting all, is what stays.
+            forwarding_ = true;
+            QCoreApplication::sendEvent(target, event);
+            forwarding_ = false;
+            control_->DblClick();
+            return true;
+        }
         default:
             return false;
     }

@@ -77,7 +77,10 @@ void Menu::Apply() {
     if (!action_) {
         return;
     }
-    action_->setText(ToQ(p_.Caption));
+    // A separator's "-" is its kind, not a text to draw beside the line.
+    if (!action_->isSeparator()) {
+        action_->setText(ToQ(p_.Caption));
+    }
     if (!action_->isSeparator() && !menu_) {
         action_->setCheckable(p_.Checked);
         action_->setChecked(p_.Checked);

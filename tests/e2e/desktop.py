@@ -39,6 +39,16 @@ def wait_exit(process, what, timeout=15.0):
         raise Timeout(f"timed out waiting for {what}") from None
 
 
+def copy_of_program(test, program):
+    """A copy of program in a fresh folder of its own, removed after test, so that its settings
+    and history stay out of the build tree. Returns (folder, copy)."""
+    folder = pathlib.Path(tempfile.mkdtemp(prefix="mojikaekko-e2e-"))
+    test.addCleanup(shutil.rmtree, folder, ignore_errors=True)
+    copy = folder / program.name
+    shutil.copy2(program, copy)
+    return folder, copy
+
+
 def _free_display():
     for number in range(90, 200):
         if not pathlib.Path(f"/tmp/.X{number}-lock").exists() and not pathlib.Path(

@@ -12,7 +12,7 @@ import subprocess
 import tempfile
 import unittest
 
-from desktop import Desktop, wait_exit
+from desktop import Desktop, copy_of_program, wait_exit
 
 BUILD = pathlib.Path(os.environ["MOJIKAEKKO_BUILD"])
 CMAKE = os.environ.get("MOJIKAEKKO_CMAKE", "cmake")
@@ -170,10 +170,7 @@ class InstalledProgramTest(unittest.TestCase):
         self.assertEqual(files_under(PREFIX), before)
 
     def test_copy_in_a_writable_folder_keeps_settings_beside_itself(self):
-        folder = pathlib.Path(tempfile.mkdtemp(prefix="mojikaekko-portable-"))
-        self.addCleanup(shutil.rmtree, folder, ignore_errors=True)
-        program = folder / "mojikaekko"
-        shutil.copy2(PREFIX / "bin" / "mojikaekko", program)
+        folder, program = copy_of_program(self, PREFIX / "bin" / "mojikaekko")
         with Desktop(ARTIFACTS / "portable") as desk:
             data = pathlib.Path(desk.env["XDG_DATA_HOME"]) / "mojikaekko"
             self.run_and_close(desk, program, cwd=desk.home)

@@ -4,10 +4,9 @@ import os
 import pathlib
 import shutil
 import subprocess
-import tempfile
 import unittest
 
-from desktop import Desktop, wait_exit, wait_for
+from desktop import Desktop, copy_of_program, wait_exit, wait_for
 
 PROGRAM = pathlib.Path(os.environ["MOJIKAEKKO_PROGRAM"])
 ARTIFACTS = pathlib.Path(os.environ["MOJIKAEKKO_ARTIFACTS"])
@@ -40,12 +39,7 @@ def motif_hints(desk, window):
 
 class StartTest(unittest.TestCase):
     def setUp(self):
-        # A copy in a folder of its own, so its settings and history stay out of the build tree.
-        folder = pathlib.Path(tempfile.mkdtemp(prefix="mojikaekko-e2e-"))
-        self.addCleanup(shutil.rmtree, folder, ignore_errors=True)
-        self.folder = folder
-        self.program = folder / PROGRAM.name
-        shutil.copy2(PROGRAM, self.program)
+        self.folder, self.program = copy_of_program(self, PROGRAM)
 
     def test_main_window_opens_and_closes_through_the_window_manager(self):
         with Desktop(ARTIFACTS) as desk:

@@ -18,6 +18,7 @@
 #include <QTest>
 #include <QUrl>
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -28,6 +29,23 @@
 #include "resources/program_icon.h"
 
 namespace {
+
+// The windows as their layouts build them, without the Load of start-up, which sizes, captions
+// and checks them.
+template <class T>
+class LayoutHandle : public FormSlot {
+  public:
+    T& operator*() { return static_cast<T&>(Load()); }
+
+  private:
+    std::unique_ptr<Form> Make() override {
+        auto form = std::make_unique<T>();
+        form->Load = nullptr;
+        return form;
+    }
+};
+LayoutHandle<::アルベドめいん> MainLayout;
+LayoutHandle<::FormSub> SubLayout;
 
 QString Q(std::u16string_view s) {
     return QString(reinterpret_cast<const QChar*>(s.data()), qsizetype(s.size()));
@@ -137,12 +155,12 @@ QStringList TabWalk(int steps) {
 
 class Layouts : public ::testing::Test {
   protected:
-    QWidget* ShowMain() { return Shown(*Forms::アルベドめいん); }
-    QWidget* ShowSub() { return Shown(*Forms::FormSub); }
+    QWidget* ShowMain() { return Shown(*MainLayout); }
+    QWidget* ShowSub() { return Shown(*SubLayout); }
 
     void TearDown() override {
-        Forms::FormSub.Unload();
-        Forms::アルベドめいん.Unload();
+        SubLayout.Unload();
+        MainLayout.Unload();
         QCoreApplication::processEvents();
     }
 
@@ -161,7 +179,7 @@ class Layouts : public ::testing::Test {
 TEST_F(Layouts, MainWindowControls) {
     QWidget* window = ShowMain();
     ASSERT_NE(window, nullptr);
-    auto& f = *Forms::アルベドめいん;
+    auto& f = *MainLayout;
     const auto widgets = CheckControls(
         window, {
                     {"Cmd小窓", f.Cmd小窓, "QPushButton", u"結果非表示", 2834, 90, 1245, 375,
@@ -203,7 +221,7 @@ TEST_F(Layouts, MainWindowControls) {
 TEST_F(Layouts, ResultWindowControls) {
     QWidget* window = ShowSub();
     ASSERT_NE(window, nullptr);
-    auto& f = *Forms::FormSub;
+    auto& f = *SubLayout;
     const auto widgets = CheckControls(
         window,
         {
@@ -244,8 +262,8 @@ TEST_F(Layouts, ResultWindowControls) {
 TEST_F(Layouts, LinesAndStatusLines) {
     ShowMain();
     ShowSub();
-    auto& m = *Forms::アルベドめいん;
-    auto& s = *Forms::FormSub;
+    auto& m = *MainLayout;
+    auto& s = *SubLayout;
     struct LineRow {
         const char* name;
         Line& line;
@@ -280,7 +298,7 @@ TEST_F(Layouts, LinesAndStatusLines) {
 
 TEST_F(Layouts, InputBoxIsMultiLineWhiteAndTakesDropsItself) {
     ShowMain();
-    auto& f = *Forms::アルベドめいん;
+    auto& f = *MainLayout;
     auto* edit = qobject_cast<QPlainTextEdit*>(QApplication::focusWidget());
     ASSERT_NE(edit, nullptr) << "the input box has the focus when the window opens";
     EXPECT_FALSE(f.TxtMain.Locked());
@@ -321,7 +339,7 @@ TEST_F(Layouts, InputBoxIsMultiLineWhiteAndTakesDropsItself) {
 
 TEST_F(Layouts, ResultBoxIsLockedButSelectable) {
     ShowSub();
-    auto& f = *Forms::FormSub;
+    auto& f = *SubLayout;
     auto* edit = qobject_cast<QPlainTextEdit*>(QApplication::focusWidget());
     ASSERT_NE(edit, nullptr) << "the result box takes the focus";
     EXPECT_TRUE(f.TxtMain.Locked());
@@ -346,7 +364,7 @@ TEST_F(Layouts, ResultBoxIsLockedButSelectable) {
 TEST_F(Layouts, EscAnywhereInTheMainWindowClicksEnd) {
     QWidget* window = ShowMain();
     ASSERT_NE(window, nullptr);
-    auto& f = *Forms::アルベドめいん;
+    auto& f = *MainLayout;
     int ends = 0;
     f.CmdEnd.Click = [&] { ++ends; };
     EXPECT_TRUE(f.CmdEnd.Cancel());
@@ -363,7 +381,7 @@ TEST_F(Layouts, EscAnywhereInTheMainWindowClicksEnd) {
 
 TEST_F(Layouts, FocusOrder) {
     ASSERT_NE(ShowMain(), nullptr);
-    auto& m = *Forms::アルベドめいん;
+    auto& m = *MainLayout;
     EXPECT_EQ(TabWalk(7), (QStringList{
                               u"QPlainTextEdit "_qs,
                               u"QPushButton 変換開始"_qs,
@@ -400,7 +418,7 @@ TEST_F(Layouts, FocusOrder) {
 TEST_F(Layouts, Menus) {
     QWidget* window = ShowMain();
     ASSERT_NE(window, nullptr);
-    auto& f = *Forms::アルベドめいん;
+    auto& f = *MainLayout;
     struct MenuRow {
         Menu& menu;
         int32_t id;
@@ -500,8 +518,8 @@ TEST_F(Layouts, Windows) {
         int32_t clientWidth, clientHeight;
         bool minBox;
     } rows[] = {
-        {"main", *Forms::アルベドめいん, main, u"もじかえっこ", 6810, 2070, true},
-        {"result", *Forms::FormSub, sub, u"結果ウィンドウ", 6810, 2055, false},
+        {"main", *MainLayout, main, u"もじかえっこ", 6810, 2070, true},
+        {"result", *SubLayout, sub, u"結果ウィンドウ", 6810, 2055, false},
     };
     for (const WindowRow& row : rows) {
         SCOPED_TRACE(row.name);

@@ -1,0 +1,82 @@
+#include <cstdio>
+
+#include "forms/frmHistory.h"
+#include "forms/アルベドめいん.h"
+#include "modules/Module1.h"
+#include "modules/history_store.h"
+#include "modules/whole_number.h"
+#include "platform/files/file_tests.h"
+#include "platform/files/text_file.h"
+
+namespace {
+
+constexpr int kEnter = 13;
+constexpr int kEsc = 27;
+
+// "NNN: ", the number in three digits, so that an entry starts with its file's number.
+std::u16string EntryPrefix(int number) {
+    char digits[8];
+    std::snprintf(digits, sizeof digits, "%03d: ", number);
+    return {digits, digits + 5};
+}
+
+}  // namespace
+
+void frmHistory::FillList() {
+    const std::string folder = HistoryFolder();
+    if (!FolderExists(folder)) {
+        return;
+    }
+    for (int n = kHistoryFileCount - 1; n >= 0; --n) {
+        const std::string file = HistoryFilePath(folder, n);
+        if (!FileExists(file)) {
+            continue;
+        }
+        // A file without a first line (empty, unreadable) ends the list here.
+        const auto lines = ReadTextLines(file, Encoding::History);
+        if (!lines || lines->empty()) {
+            return;
+        }
+        lst履歴一覧.AddItem(EntryPrefix(n) + lines->front());
+    }
+}
+
+void frmHistory::lst履歴一覧_Click() {
+    const int index = lst履歴一覧.ListIndex();
+    if (index < 0) {
+        return;
+    }
+    const auto number = ParseWholeNumber(lst履歴一覧.List(index).substr(0, 3));
+    const std::string folder = HistoryFolder();
+    if (!number || !FolderExists(folder)) {
+        return;
+    }
+    const std::string file = HistoryFilePath(folder, *number);
+    if (!FileExists(file)) {
+        return;
+    }
+    txt履歴詳細.SetText(u"");
+    const auto lines = ReadTextLines(file, Encoding::History);
+    if (!lines) {
+        return;
+    }
+    std::u16string text;
+    for (const auto& line : *lines) {
+        text += line;
+        text += u"\r\n";
+    }
+    txt履歴詳細.SetText(text);
+}
+
+void frmHistory::lst履歴一覧_DblClick() {
+    Forms::アルベドめいん->TxtMain.SetText(txt履歴詳細.Text());
+    UnloadForm(*this);
+}
+
+void frmHistory::lst履歴一覧_KeyPress(int& KeyAscii) {
+    if (KeyAscii == kEnter) {
+        lst履歴一覧_DblClick();
+    } else if (KeyAscii == kEsc) {
+        UnloadForm(*this);
+    }
+}

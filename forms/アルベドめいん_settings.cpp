@@ -1,0 +1,64 @@
+#include "forms/アルベドめいん.h"
+#include "modules/Module1.h"
+#include "modules/whole_number.h"
+#include "platform/ansi/utf8.h"
+#include "platform/files/file_tests.h"
+
+void アルベドめいん::LoadSettings() {
+    const std::u16string path = SettingsPath();
+
+    int32_t anime = 1;
+    int32_t topmost = 0;
+    int32_t resident = 1;
+    int32_t katakana = 0;
+    int32_t keep = 0;
+    if (FileExists(EncodeUtf8(path))) {
+        const auto option = [&path](const char16_t* key, int32_t fallback) {
+            return ParseWholeNumber(ReadIni(u"設定", key, path)).value_or(fallback);
+        };
+        anime = option(u"あにめ", anime);
+        topmost = option(u"最前面", topmost);
+        resident = option(u"常駐", resident);
+        katakana = option(u"カタカナ", katakana);
+        keep = option(u"位置", keep);
+    }
+
+    if (keep == 1) {
+        const auto measure = [&path](const char16_t* key, int32_t& field) {
+            if (const auto value = ParseWholeNumber(ReadIni(u"位置情報", key, path))) {
+                field = *value;
+            }
+        };
+        measure(u"FrmHeight", FormInfo.Height);
+        measure(u"FrmWidth", FormInfo.Width);
+        measure(u"FrmTop", FormInfo.Top);
+        measure(u"FrmLeft", FormInfo.Left);
+
+        // Each measure has its own test: a saved place off the screen keeps the centred one.
+        const int32_t screenHeight = Screen.Height();
+        const int32_t screenWidth = Screen.Width();
+        if (FormInfo.Height >= 1 && FormInfo.Top <= screenHeight) {
+            SetHeight(FormInfo.Height);
+        }
+        if (FormInfo.Width >= 1 && FormInfo.Left <= screenWidth) {
+            SetWidth(FormInfo.Width);
+        }
+        if (FormInfo.Top >= 1 && FormInfo.Top <= screenHeight) {
+            SetTop(FormInfo.Top);
+        }
+        if (FormInfo.Left >= 1 && FormInfo.Left <= screenWidth) {
+            SetLeft(FormInfo.Left);
+        }
+    } else {
+        FormInfo.Height = Height();
+        FormInfo.Width = Width();
+        FormInfo.Top = Top();
+        FormInfo.Left = Left();
+    }
+
+    mnuアニメ.SetChecked(anime != 0);
+    mnu最前面.SetChecked(topmost != 0);
+    mnu常駐.SetChecked(resident != 0);
+    mnuカタカナ.SetChecked(katakana != 0);
+    mnu位置.SetChecked(keep != 0);
+}

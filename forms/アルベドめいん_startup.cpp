@@ -1,0 +1,56 @@
+#include <string>
+
+#include "forms/FormSub.h"
+#include "forms/アルベドめいん.h"
+#include "modules/Module1.h"
+#include "modules/Module2.h"
+#include "modules/modFormUP.h"
+#include "platform/ansi/utf8.h"
+#include "platform/win32/win32.h"
+
+namespace {
+
+std::u16string Decimal(int number) {
+    return DecodeUtf8(std::to_string(number));
+}
+
+int BoxValueOf(const Menu& item) {
+    return item.Checked() ? vbChecked : vbUnchecked;
+}
+
+// Only these two spellings name a program; "Exe" is loaded like any other text file.
+bool NamesProgram(const std::u16string& name) {
+    const std::u16string tail = name.substr(name.size() < 3 ? 0 : name.size() - 3);
+    return tail == u"exe" || tail == u"EXE";
+}
+
+}  // namespace
+
+void アルベドめいん::Form_Load() {
+    HookMainWindow();
+    SetWidth(6930);
+    SetHeight(2760);
+    SetTop((Screen.Height() - Height()) / 2);
+    SetLeft((Screen.Width() - Width()) / 2);
+    SetCaption(Caption() + u" Ver " + Decimal(App.Major()) + u"." + Decimal(App.Minor()));
+    StatusTarget = &StatusLbl;
+    MainMenuHandle = GetMenu(hWnd());
+    LoadSettings();
+    ZoomOpen(hWnd());
+
+    ::FormSub& sub = *Forms::FormSub;
+    sub.SetVisible(false);
+    // The boxes start at 0, so the Clicks run for the options that are on and apply them.
+    sub.Chkアニメ.SetValue(BoxValueOf(mnuアニメ));
+    sub.Chk手前表示.SetValue(BoxValueOf(mnu最前面));
+    sub.Chk常駐.SetValue(BoxValueOf(mnu常駐));
+    sub.Chkカタカナ.SetValue(BoxValueOf(mnuカタカナ));
+    sub.Chk位置.SetValue(BoxValueOf(mnu位置));
+
+    // LoadFileIntoInput ignores a name that is no existing file; quotes stay part of the name.
+    const std::u16string file = Command();
+    if (!file.empty() && !NamesProgram(file)) {
+        LoadFileIntoInput(file);
+    }
+    sub.Hide();
+}

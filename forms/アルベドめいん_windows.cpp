@@ -1,0 +1,6 @@
+#include "forms/frmHistory.h"
+#include "forms/アルベドめいん.h"
+
+void アルベドめいん::mnu履歴_Click() {
+    Forms::frmHistory->Show();
+}

@@ -1,0 +1,72 @@
+"""The history window lists the stored texts newest first and puts the chosen one back."""
+
+import os
+import pathlib
+import unittest
+
+from desktop import Desktop, TWIPS_PER_PIXEL, Window, copy_of_program, wait_for
+
+PROGRAM = pathlib.Path(os.environ["MOJIKAEKKO_PROGRAM"])
+ARTIFACTS = pathlib.Path(os.environ["MOJIKAEKKO_ARTIFACTS"])
+
+# As three conversions leave them: the input text and CR LF, in code page 932.
+TEXTS = ["いちばんめ", "にばんめ", "さんばんめ\r\nにぎょうめ"]
+
+
+def mapped_windows(desk, pid):
+    """The program's mapped windows, popup menus included (they have no name to search by)."""
+    out = desk.run("xdotool", "search", "--onlyvisible", "--pid", str(pid), check=False, quiet=True)
+    return out.split()
+
+
+class HistoryTest(unittest.TestCase):
+    def setUp(self):
+        self.folder, self.program = copy_of_program(self, PROGRAM)
+        history = self.folder / "History"
+        history.mkdir()
+        for number, text in enumerate(TEXTS):
+            (history / f"Hist{number:03d}.bak").write_bytes((text + "\r\n").encode("cp932"))
+
+    def open_from_menu(self, desk, main, pid):
+        """ファイル, then 履歴, with the mouse."""
+        x, y, _, _ = main.client_geometry()
+        before = set(mapped_windows(desk, pid))
+        desk.xdotool("mousemove", "--sync", str(x + 20), str(y + 8))
+        desk.xdotool("click", "1")
+        popup = wait_for(
+            "the menu ファイル to open",
+            lambda: [wid for wid in mapped_windows(desk, pid) if wid not in before],
+        )[0]
+        desk.screenshot("history-menu")
+        px, py, _, _ = Window(desk, popup).client_geometry()
+        desk.xdotool("mousemove", "--sync", str(px + 20), str(py + 12))
+        desk.xdotool("click", "1")
+
+    def test_lists_three_texts_newest_first_and_enter_puts_the_chosen_one_back(self):
+        with Desktop(ARTIFACTS) as desk:
+            process = desk.start(str(self.program), cwd=self.folder)
+            main = desk.wait_window("^もじかえっこ", pid=process.pid)
+            main.activate()
+            self.open_from_menu(desk, main, process.pid)
+            history = desk.wait_window("^履歴一覧$", pid=process.pid)
+            wait_for("the history window to be active",
+                     lambda: desk.xdotool("getactivewindow").strip() == history.wid)
+            desk.screenshot("history-window")
+
+            # The top entry is the newest text; Enter puts it into the input box and closes.
+            history.click_twips(600, 8 * TWIPS_PER_PIXEL)
+            desk.screenshot("history-selected")
+            desk.key("Return")
+            desk.wait_gone(history)
+
+            main.activate()
+            desk.key("ctrl+a", "ctrl+c")
+            copied = wait_for("the input text on the clipboard", desk.clipboard)
+            self.assertEqual(copied.replace("\r\n", "\n"), "さんばんめ\nにぎょうめ\n")
+
+            main.close()
+            process.wait(timeout=15)
+
+
+if __name__ == "__main__":
+    unittest.main()

@@ -1,0 +1,108 @@
+"""The notification-area icon: a right click pops up the hidden menu, a left click restores the
+main window."""
+
+import os
+import pathlib
+import re
+import shutil
+import unittest
+
+from desktop import Desktop, Window, copy_of_program, wait_for
+
+PROGRAM = pathlib.Path(os.environ["MOJIKAEKKO_PROGRAM"])
+ARTIFACTS = pathlib.Path(os.environ["MOJIKAEKKO_ARTIFACTS"])
+
+
+def setUpModule():
+    shutil.rmtree(ARTIFACTS, ignore_errors=True)  # no screenshot or log of an earlier run
+
+
+def tray_icon(desk):
+    """(x, y, width, height) on the screen of the program's icon embedded in trayer, or None."""
+    for panel in desk.find_windows(class_name="trayer"):
+        tree = desk.run("xwininfo", "-tree", "-id", panel.wid, check=False)
+        found = re.search(
+            r'"もじかえっこ": \("mojikaekko" [^)]*\)\s+(\d+)x(\d+)\S*\s+\+(-?\d+)\+(-?\d+)', tree
+        )
+        if found:
+            width, height, x, y = (int(v) for v in found.groups())
+            return (x, y, width, height)
+    return None
+
+
+def unframed_windows(desk):
+    """The program's windows on the screen that the window manager does not frame: popup menus
+    and tooltips, as (window, height in pixels)."""
+    tree = desk.run("xwininfo", "-root", "-tree")
+    found = []
+    for wid in re.findall(r'^     (0x[0-9a-f]+) "[^"]*": \("mojikaekko"', tree, re.M):
+        info = desk.run("xwininfo", "-id", wid, check=False)
+        height = re.search(r"Height: (\d+)", info)
+        if "Override Redirect State: yes" in info and "IsViewable" in info and height:
+            found.append((Window(desk, wid), int(height.group(1))))
+    return found
+
+
+def popup_menus(desk):
+    """Tall enough for the eight entries of the menu; a tooltip is not."""
+    return [window for window, height in unframed_windows(desk) if height > 100]
+
+
+def tooltips(desk):
+    return [window for window, height in unframed_windows(desk) if height <= 100]
+
+
+def is_minimised(desk, window):
+    state = desk.run("xprop", "-id", window.wid, "_NET_WM_STATE", "WM_STATE", check=False)
+    return "_NET_WM_STATE_HIDDEN" in state or "Iconic" in state
+
+
+class TrayTest(unittest.TestCase):
+    def setUp(self):
+        self.folder, self.program = copy_of_program(self, PROGRAM)
+
+    def click_icon(self, desk, icon, button):
+        x, y, width, height = icon
+        desk.xdotool("mousemove", "--sync", str(x + width // 2), str(y + height // 2))
+        desk.xdotool("click", str(button))
+
+    def test_right_click_shows_the_menu_once_and_left_click_restores(self):
+        with Desktop(ARTIFACTS) as desk:
+            # No settings file: the first run has "常駐させる" on and places the icon.
+            process = desk.start(str(self.program), cwd=self.folder)
+            main = desk.wait_window("^もじかえっこ Ver", pid=process.pid)
+            icon = wait_for("the notification-area icon", lambda: tray_icon(desk))
+
+            self.click_icon(desk, icon, 3)
+            menus = wait_for("the popup menu", lambda: popup_menus(desk))
+            self.assertEqual(len(menus), 1)
+            mx, my, mw, mh = menus[0].outer_geometry()
+            # At the mouse: the icon sits at the bottom right, so the menu opens above it.
+            self.assertLessEqual(my + mh, icon[1] + icon[3])
+            self.assertTrue(mx <= icon[0] + icon[2] and icon[0] <= mx + mw)
+            desk.screenshot("tray-popup")
+            desk.key("Escape")
+            wait_for("the popup menu to close", lambda: not popup_menus(desk))
+
+            before = main.outer_geometry()
+            desk.xdotool("windowminimize", "--sync", main.wid)
+            wait_for("the main window to be minimised", lambda: is_minimised(desk, main))
+            self.click_icon(desk, icon, 1)
+            wait_for(
+                "the main window to be restored",
+                lambda: main.is_viewable() and not is_minimised(desk, main),
+            )
+            # Where it was, once the window manager's restore animation has ended.
+            wait_for("the main window in its place", lambda: main.outer_geometry() == before)
+            self.assertFalse(popup_menus(desk))
+            desk.screenshot("tray-restored")
+
+            # Resting on the icon shows the application's title as its tooltip.
+            x, y, width, height = icon
+            desk.xdotool("mousemove", "--sync", str(x + width // 2 - 1), str(y + height // 2))
+            wait_for("the tooltip", lambda: tooltips(desk))
+            desk.screenshot("tray-tooltip")
+
+
+if __name__ == "__main__":
+    unittest.main()

@@ -1,0 +1,71 @@
+#include "program_test.h"
+
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "modules/Module1.h"
+#include "modules/Module2.h"
+#include "modules/modFormUP.h"
+#include "platform/ansi/utf8.h"
+#include "platform/win32/win32.h"
+
+void ProgramTest::SetUp() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "moji-gui-XXXXXX").string();
+    folder_ = mkdtemp(pattern.data());
+    forms_testing::SetAppPath(DecodeUtf8(folder_));
+    forms_testing::SetCommandLine({});
+    forms_testing::SetMsgBoxAnswerer([this](const forms_testing::MsgBoxCall& call) {
+        boxes_.push_back(call);
+        return vbOK;
+    });
+    win32_testing::SetAnimationDuration(0);
+    fake_tray::Reset();
+}
+
+void ProgramTest::TearDown() {
+    Forms::FormSub.Unload();
+    Forms::アルベドめいん.Unload();
+    QCoreApplication::processEvents();  // the unloaded windows are destroyed
+
+    FormInfo = {};
+    ActiveFormFlag = 0;
+    PrevWndProc = 0;
+    MainMenuHandle = 0;
+    StatusTarget = nullptr;
+    DockedBottom = 0;
+    DockedLeft = 0;
+    MenuHintBusy = false;
+    ZoomFromRect = {};
+    ZoomToRect = {};
+    fake_tray::Reset();
+    forms_testing::SetAppPath({});
+    forms_testing::SetCommandLine({});
+    forms_testing::SetMsgBoxAnswerer(nullptr);
+
+    std::error_code ignored;
+    std::filesystem::remove_all(folder_, ignored);
+}
+
+::アルベドめいん& ProgramTest::Start() {
+    ::アルベドめいん& main = *Forms::アルベドめいん;
+    main.Show();
+    return main;
+}
+
+void ProgramTest::PutFile(const std::string& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+QAction* ProgramTest::ActionOf(Form& form, const char* menu, const char* item) {
+    for (QAction* action : WidgetOf(form)->findChildren<QAction*>()) {
+        auto* owner = qobject_cast<QMenu*>(action->parent());
+        if (owner && owner->menuAction()->text() == QString::fromUtf8(menu) &&
+            action->text() == QString::fromUtf8(item)) {
+            return action;
+        }
+    }
+    ADD_FAILURE() << "no menu item " << item << " in " << menu;
+    return nullptr;
+}

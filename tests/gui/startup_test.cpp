@@ -1,0 +1,201 @@
+// The main window's start-up: what each step leaves behind, and the text file named on the
+// command line.
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "modules/Module1.h"
+#include "modules/Module2.h"
+#include "modules/modFormUP.h"
+#include "platform/ansi/cp932.h"
+#include "platform/ansi/utf8.h"
+#include "platform/files/file_io.h"
+#include "platform/win32/win32.h"
+#include "program_test.h"
+
+using StartupTest = ProgramTest;
+
+TEST_F(StartupTest, EachStepLeavesItsMark) {
+    ::アルベドめいん& main = Start();
+
+    EXPECT_NE(PrevWndProc, 0);  // hooked first, so the moves of start-up were docked
+    EXPECT_EQ(DockedBottom, main.Top() + main.Height());
+    EXPECT_EQ(DockedLeft, main.Left());
+    EXPECT_EQ(main.Width(), 6930);
+    EXPECT_EQ(main.Height(), 2760);
+    EXPECT_EQ(main.Top(), (Screen.Height() - 2760) / 2);
+    EXPECT_EQ(main.Left(), (Screen.Width() - 6930) / 2);
+    EXPECT_EQ(main.Caption(), u"もじかえっこ Ver 1.4");
+    EXPECT_EQ(StatusTarget, &main.StatusLbl);
+    EXPECT_NE(MainMenuHandle, 0);
+    EXPECT_EQ(MainMenuHandle, GetMenu(main.hWnd()));
+
+    RECT rect;
+    ASSERT_TRUE(GetWindowRect(main.hWnd(), &rect));
+    EXPECT_EQ(ZoomToRect.left, rect.left);
+    EXPECT_EQ(ZoomToRect.bottom, rect.bottom);
+    EXPECT_EQ(ZoomFromRect.left, rect.right);
+    EXPECT_EQ(ZoomFromRect.top, rect.bottom);
+
+    ASSERT_TRUE(Forms::FormSub.IsLoaded());
+    EXPECT_FALSE(Forms::FormSub->Visible());
+    EXPECT_TRUE(main.Visible());
+    EXPECT_EQ(main.TxtMain.Text(), u"");
+
+    ASSERT_EQ(fake_tray::Calls().size(), 1u);  // "常駐させる" is on by default
+    const fake_tray::Call& add = fake_tray::Calls()[0];
+    EXPECT_EQ(add.message, NIM_ADD);
+    EXPECT_EQ(add.hWnd, main.hWnd());
+    EXPECT_EQ(add.uID, 1);
+    EXPECT_EQ(add.tip, EncodeCp932(u"もじかえっこ"));
+}
+
+TEST_F(StartupTest, SavedSizeAndPlaceComeBeforeTheOpeningZoom) {
+    PutFile(PathOf("りゅっく.ini"),
+            EncodeCp932(u"[設定]\r\n位置=1\r\n[位置情報]\r\nFrmHeight=3000\r\nFrmWidth=8000\r\n"
+                        u"FrmTop=1500\r\nFrmLeft=2000\r\n"));
+    ::アルベドめいん& main = Start();
+    RECT rect;
+    ASSERT_TRUE(GetWindowRect(main.hWnd(), &rect));
+    EXPECT_EQ(ZoomToRect.left, rect.left);
+    EXPECT_EQ(ZoomToRect.top, rect.top);
+    EXPECT_EQ(ZoomToRect.right, rect.right);
+    EXPECT_EQ(ZoomToRect.bottom, rect.bottom);
+    EXPECT_NEAR(rect.left * Screen.TwipsPerPixelX(), 2000, Screen.TwipsPerPixelX());
+    EXPECT_EQ(DockedBottom, 1500 + 3000);
+    EXPECT_EQ(DockedLeft, 2000);
+}
+
+TEST_F(StartupTest, TheBoxesApplyTheOptionsInTheOrderOfTheMenu) {
+    // "常に手前に表示" comes before "常駐させる", "カタカナ変換もする" after it.
+    PutFile(PathOf("りゅっく.ini"),
+            EncodeCp932(u"[設定]\r\nあにめ=1\r\n最前面=1\r\n常駐=1\r\nカタカナ=1\r\n位置=1\r\n"));
+    bool topmostAtAdd = false;
+    bool katakanaTwinAtAdd = true;
+    fake_tray::OnCall = [&](const fake_tray::Call&) {
+        ::アルベドめいん& main = *Forms::アルベドめいん;
+        topmostAtAdd = Topmost(main);
+        katakanaTwinAtAdd = main.mnu隠しカタカナ.Checked();
+    };
+    ::アルベドめいん& main = Start();
+    EXPECT_EQ(fake_tray::Calls().size(), 1u);
+    EXPECT_TRUE(topmostAtAdd);
+    EXPECT_FALSE(katakanaTwinAtAdd);
+    EXPECT_TRUE(Topmost(main));
+    EXPECT_FALSE(Topmost(*Forms::FormSub));  // hidden: the convert command applies it
+}
+
+TEST_F(StartupTest, NoOptionOnMeansNoIconAndNoTopmost) {
+    PutFile(PathOf("りゅっく.ini"),
+            EncodeCp932(u"[設定]\r\nあにめ=0\r\n最前面=0\r\n常駐=0\r\nカタカナ=0\r\n位置=0\r\n"));
+    ::アルベドめいん& main = Start();
+    EXPECT_TRUE(fake_tray::Calls().empty());
+    EXPECT_FALSE(Topmost(main));
+}
+
+namespace {
+
+enum class Make { Nothing, File, Folder, Fifo };
+
+struct CommandLineCase {
+    const char* what;
+    std::vector<std::string> arguments;  // "@" stands for the program folder
+    const char* file;                    // made in the program folder
+    Make make;
+    std::string bytes;
+    std::u16string input;
+};
+
+}  // namespace
+
+TEST_F(StartupTest, TheCommandLineFileComesIntoTheInputBox) {
+    const std::string threeLines = EncodeCp932(u"一行目\r\n二行目\rさんぎょうめ");
+    const std::vector<CommandLineCase> cases{
+        {"three lines, the last without an end",
+         {"@/a.txt"},
+         "a.txt",
+         Make::File,
+         threeLines,
+         u"一行目\r\n二行目\r\nさんぎょうめ\r\n"},
+        {"a lone LF stays in its line",
+         {"@/a.txt"},
+         "a.txt",
+         Make::File,
+         "a\nb\r\nc",
+         u"a\nb\r\nc\r\n"},
+        {"UTF-8",
+         {"@/u.txt"},
+         "u.txt",
+         Make::File,
+         EncodeUtf8(u"アルベド語\r\n"),
+         u"アルベド語\r\n"},
+        {"UTF-16 with its mark",
+         {"@/w.txt"},
+         "w.txt",
+         Make::File,
+         std::string("\xFF\xFE\x42\x30\x44\x30", 6),
+         u"あい\r\n"},
+        {"an empty file", {"@/e.txt"}, "e.txt", Make::File, "", u""},
+        {"a name ending in Exe", {"@/note.Exe"}, "note.Exe", Make::File, "text", u"text\r\n"},
+        {"a name ending in exe", {"@/note.exe"}, "note.exe", Make::File, "text", u""},
+        {"a name ending in EXE", {"@/NOTE.EXE"}, "NOTE.EXE", Make::File, "text", u""},
+        {"a folder", {"@/d.txt"}, "d.txt", Make::Folder, "", u""},
+        {"a hidden file", {"@/.h.txt"}, ".h.txt", Make::File, "text", u""},
+        {"a FIFO", {"@/f.txt"}, "f.txt", Make::Fifo, "", u""},
+        {"a missing file", {"@/none.txt"}, nullptr, Make::Nothing, "", u""},
+        {"a name in quotes", {"\"@/q.txt\""}, "q.txt", Make::File, "text", u""},
+        // The arguments are one path, as the text after the program's name was.
+        {"a name with a space in two arguments",
+         {"@/my", "notes.txt"},
+         "my notes.txt",
+         Make::File,
+         "text",
+         u"text\r\n"},
+        {"a name of two letters", {"ab"}, nullptr, Make::Nothing, "", u""},
+    };
+    for (const CommandLineCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.file) {
+            const std::string path = PathOf(c.file);
+            if (c.make == Make::File) {
+                PutFile(path, c.bytes);
+            } else if (c.make == Make::Folder) {
+                std::filesystem::create_directory(path);
+            } else if (c.make == Make::Fifo) {
+                ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+            }
+        }
+        std::vector<std::u16string> arguments;
+        for (std::string argument : c.arguments) {
+            if (const size_t at = argument.find('@'); at != std::string::npos) {
+                argument.replace(at, 1, Folder());
+            }
+            arguments.push_back(DecodeUtf8(argument));
+        }
+        forms_testing::SetCommandLine(arguments);
+
+        ::アルベドめいん& main = Start();
+        EXPECT_EQ(main.TxtMain.Text(), c.input);
+        EXPECT_TRUE(main.Visible());
+        EXPECT_FALSE(Forms::FormSub->Visible());
+        EXPECT_TRUE(boxes_.empty());
+
+        TearDown();
+        SetUp();
+    }
+}
+
+TEST_F(StartupTest, AFileTooLargeToReadStillLetsTheWindowOpen) {
+    const std::string path = PathOf("huge.txt");
+    PutFile(path, "");
+    ASSERT_EQ(truncate(path.c_str(), off_t(kMaxReadSize) + 1), 0);  // sparse: no disk used
+    forms_testing::SetCommandLine({DecodeUtf8(path)});
+    ::アルベドめいん& main = Start();
+    EXPECT_EQ(main.TxtMain.Text(), u"");
+    EXPECT_TRUE(main.Visible());
+    EXPECT_TRUE(boxes_.empty());
+}

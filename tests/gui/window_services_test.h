@@ -1,0 +1,64 @@
+#pragma once
+// The program's main and result windows for the tests of the window services, each test starting
+// from freshly loaded windows and the module state of a new run.
+
+#include <QCoreApplication>
+
+#include <gtest/gtest.h>
+
+#include "forms/FormSub.h"
+#include "forms/アルベドめいん.h"
+#include "modules/Module2.h"
+#include "modules/modFormUP.h"
+#include "platform/ansi/utf8.h"
+#include "platform/forms/forms.h"
+#include "platform/win32/win32.h"
+#include "resources/menu_hints.h"
+#include "tests/unit/temp_folder.h"
+
+class WindowServicesTest : public testing::Test {
+  protected:
+    void SetUp() override {
+        win32_testing::SetAnimationDuration(0);
+        forms_testing::SetAppPath(DecodeUtf8(folder_.path()));
+        RegisterStringTable(MenuHints());
+        ResetModuleState();
+        main_ = &*Forms::アルベドめいん;
+        // Start-up hooks the main window and takes the references of the menu hints; done here
+        // for as long as the main window's Load does not.
+        if (PrevWndProc == 0) {
+            HookMainWindow();
+            StatusTarget = &main_->StatusLbl;
+            MainMenuHandle = GetMenu(main_->hWnd());
+        }
+    }
+
+    void TearDown() override {
+        Forms::FormSub.Unload();
+        Forms::アルベドめいん.Unload();
+        QCoreApplication::processEvents();  // the unloaded windows are destroyed
+        ResetModuleState();
+        forms_testing::SetAppPath({});
+    }
+
+    static void ResetModuleState() {
+        PrevWndProc = 0;
+        MainMenuHandle = 0;
+        StatusTarget = nullptr;
+        DockedBottom = 0;
+        DockedLeft = 0;
+        MenuHintBusy = false;
+        ZoomFromRect = {};
+        ZoomToRect = {};
+    }
+
+    アルベドめいん& Main() { return *main_; }
+    int32_t Send(int32_t message, int32_t wParam, int32_t lParam) {
+        return SendMessageA(main_->hWnd(), message, wParam, lParam);
+    }
+    int32_t SendTray(int32_t mouseMessage) { return Send(kTrayCallbackMessage, 1, mouseMessage); }
+
+  private:
+    TempFolder folder_;
+    アルベドめいん* main_ = nullptr;
+};
