@@ -24,4 +24,7 @@
     mnu隠しカタカナ.Click = [this] { mnu隠しカタカナ_Click(); };
     mnu隠し位置.Click = [this] { mnu隠し位置_Click(); };
     mnu履歴.Click = [this] { mnu履歴_Click(); };
+    // The version window.
+    mnuVer.Click = [this] { mnuVer_Click(); };
+    mnu隠しHelp.Click = [this] { mnu隠しHelp_Click(); };
 }

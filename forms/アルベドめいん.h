@@ -170,8 +170,10 @@ class アルベドめいん : public Form {
     void mnu隠しカタカナ_Click();
     void mnu隠し位置_Click();
 
-    // The other windows (forms/アルベドめいん_windows.cpp)
+    // The other windows (forms/アルベドめいん_windows.cpp).
     void mnu履歴_Click();
+    void mnuVer_Click();
+    void mnu隠しHelp_Click();
 };
 
 namespace Forms {

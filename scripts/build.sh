@@ -7,5 +7,7 @@ shift
 if [ ! -f "$dir/build.ninja" ]; then
     cmake -S . -B "$dir" -G Ninja "$@" >/dev/null
 fi
-cmake --build "$dir" -- -j"$(nproc)" | grep -v '^\[' || true
-test "${PIPESTATUS[0]}" -eq 0
+# Ninja's progress lines are noise; warnings and errors still show.
+status=0
+cmake --build "$dir" -- -j"$(nproc)" | grep -v '^\[' || status=${PIPESTATUS[0]}
+exit "$status"

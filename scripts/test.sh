@@ -1,8 +1,15 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs every test.
+# Installs what is missing, builds, and runs every test: all tiers in `build`, then the unit and
+# GUI tests again under AddressSanitizer and UndefinedBehaviorSanitizer in `build-sanitize`.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/packages.sh
 scripts/deps.sh "${TEST_PACKAGES[@]}"
+jobs=$(nproc)
+
 scripts/build.sh build
-ctest --test-dir build --output-on-failure -j"$(nproc)"
+ctest --test-dir build --output-on-failure -j"$jobs"
+
+scripts/build.sh build-sanitize -DCMAKE_BUILD_TYPE=Debug -DMOJI_SANITIZE=ON
+ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    ctest --test-dir build-sanitize --output-on-failure -j"$jobs" --label-exclude e2e

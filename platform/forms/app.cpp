@@ -186,6 +186,12 @@ uint32_t& RandomState() {
     static uint32_t state = 0x50000;
     return state;
 }
+
+// Set by tests, so that a window seeding from the clock still draws the same numbers.
+std::optional<uint32_t>& FixedSeed() {
+    static std::optional<uint32_t> seed;
+    return seed;
+}
 }  // namespace
 
 float Rnd() {
@@ -195,6 +201,10 @@ float Rnd() {
 }
 
 void Randomize() {
+    if (FixedSeed()) {
+        RandomState() = *FixedSeed();
+        return;
+    }
     const auto now = uint64_t(QDateTime::currentMSecsSinceEpoch());
     RandomState() = uint32_t((now ^ (now >> 24)) * 2654435761u >> 8) & 0xFFFFFFu;
 }
@@ -215,7 +225,8 @@ void SetCommandLine(std::vector<std::u16string> arguments) {
 }
 
 void SetRandomSeed(uint32_t seed) {
-    RandomState() = seed & 0xFFFFFFu;
+    FixedSeed() = seed & 0xFFFFFFu;
+    RandomState() = *FixedSeed();
 }
 
 }  // namespace forms_testing

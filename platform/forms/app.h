@@ -67,5 +67,5 @@ void SetMsgBoxAnswerer(std::function<int(const MsgBoxCall&)> answerer);
 void SetAppPath(std::u16string path);                    // empty: back to the real folder
 void SetExecutableFolder(const std::u16string& folder);  // empty: the real one
 void SetCommandLine(std::vector<std::u16string> arguments);
-void SetRandomSeed(uint32_t seed);
+void SetRandomSeed(uint32_t seed);  // from now on Randomize seeds with it too
 }  // namespace forms_testing

@@ -127,7 +127,7 @@ class Profile {
     // The line after which a new key of the section goes: its last key line, else its header.
     size_t LastKeyLine(const Section& s) const {
         std::string_view name;
-        size_t valueStart;
+        size_t valueStart = 0;
         for (size_t i = s.last; i-- > s.first + 1;) {
             if (SplitKeyLine(Text(lines_[i]), name, valueStart))
                 return i;
@@ -168,7 +168,7 @@ std::optional<std::string_view> FindProfileValue(std::string_view content, std::
     const Section s = profile.Find(section);
     if (!s.found)
         return std::nullopt;
-    size_t valueStart;
+    size_t valueStart = 0;
     const size_t at = profile.FindKey(s, key, valueStart);
     if (at == s.last)
         return std::nullopt;
@@ -189,7 +189,7 @@ std::string SetProfileValue(std::string_view content, std::string_view section,
         out += KeyLine(key, value);
         return out;
     }
-    size_t valueStart;
+    size_t valueStart = 0;
     const size_t at = profile.FindKey(s, key, valueStart);
     if (at != s.last) {
         const Line& line = profile.At(at);
@@ -206,7 +206,7 @@ std::string RemoveProfileKey(std::string_view content, std::string_view section,
     const Section s = profile.Find(section);
     if (!s.found)
         return std::string(content);
-    size_t valueStart;
+    size_t valueStart = 0;
     const size_t at = profile.FindKey(s, key, valueStart);
     if (at == s.last)
         return std::string(content);

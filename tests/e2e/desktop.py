@@ -19,6 +19,17 @@ class Timeout(AssertionError):
     pass
 
 
+def copy_program(program, cleanups):
+    """Copies the program into a fresh folder of its own, so that its settings and history stay
+    out of the build tree; cleanups(function, *args) is told how to remove the folder. Returns
+    (folder, copy)."""
+    folder = pathlib.Path(tempfile.mkdtemp(prefix="mojikaekko-e2e-"))
+    cleanups(shutil.rmtree, folder, ignore_errors=True)
+    copy = folder / pathlib.Path(program).name
+    shutil.copy2(program, copy)
+    return folder, copy
+
+
 def wait_for(what, condition, timeout=15.0, interval=0.05):
     """Polls condition until it returns something true; fails with what after timeout."""
     deadline = time.monotonic() + timeout

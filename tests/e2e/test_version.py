@@ -1,0 +1,104 @@
+"""The version window opens from the menu bar with the keyboard, shows its risen text over the
+moving dots, and closes on Esc."""
+
+import os
+import pathlib
+import subprocess
+import unittest
+
+from desktop import TWIPS_PER_PIXEL, Desktop, copy_program, wait_for
+
+PROGRAM = pathlib.Path(os.environ["MOJIKAEKKO_PROGRAM"])
+ARTIFACTS = pathlib.Path(os.environ["MOJIKAEKKO_ARTIFACTS"])
+
+
+def px(twips):
+    return twips // TWIPS_PER_PIXEL
+
+
+# Client-area rectangles (x, y, width, height) in pixels.
+FIRST_LINE_AT_REST = (px(930), px(270), px(2595), px(180))
+TEXT_AT_REST = (px(930), px(270), px(2595), px(2331))
+ICON = (px(150), px(420), px(480), px(480))
+OK_LABEL = (px(3150), px(2130), px(465), px(225))
+
+
+class Capture:
+    """The client area's pixels as the X server shows them."""
+
+    def __init__(self, desk, window):
+        _, _, self.width, self.height = window.client_geometry()
+        self.raw = subprocess.run(
+            ["import", "-window", window.wid, "-depth", "8", "rgb:-"],
+            env=desk.env, capture_output=True, timeout=30, check=True,
+        ).stdout
+
+    def pixel(self, x, y):
+        i = 3 * (y * self.width + x)
+        return tuple(self.raw[i:i + 3])
+
+    def points(self, inside=None, outside=()):
+        for y in range(self.height):
+            for x in range(self.width):
+                if inside and not contains(inside, x, y):
+                    continue
+                if any(contains(r, x, y) for r in outside):
+                    continue
+                yield self.pixel(x, y)
+
+
+def contains(rect, x, y):
+    left, top, width, height = rect
+    return left <= x < left + width and top <= y < top + height
+
+
+def bright(pixel):
+    return max(pixel) > 96
+
+
+class VersionWindowTest(unittest.TestCase):
+    def setUp(self):
+        self.folder, self.program = copy_program(PROGRAM, self.addCleanup)
+
+    def test_opens_from_the_help_menu_shows_the_risen_text_over_dots_and_closes_on_esc(self):
+        with Desktop(ARTIFACTS) as desk:
+            process = desk.start(str(self.program), cwd=self.folder)
+            main = desk.wait_window("^もじかえっこ", pid=process.pid)
+            main.activate()
+            # ヘルプ is the third menu of the bar; Enter chooses バージョン情報, and its
+            # release reaches the new window, which stays open.
+            desk.key("alt")
+            desk.key("Right", "Right", "Down", "Return")
+            version = desk.wait_window("^バージョン情報$", pid=process.pid)
+
+            def risen():
+                capture = Capture(desk, version)
+                lit = sum(bright(p) for p in capture.points(inside=FIRST_LINE_AT_REST))
+                return capture if lit > 60 else None
+
+            capture = wait_for("the version text to rise into place", risen, timeout=20)
+            desk.screenshot("version-window")
+            self.assertEqual((capture.width, capture.height), (254, 166))
+
+            rest = list(capture.points(outside=(TEXT_AT_REST, ICON, OK_LABEL)))
+            black = sum(p == (0, 0, 0) for p in rest)
+            stars = [p for p in rest if p != (0, 0, 0)]
+            self.assertGreater(black, 0.95 * len(rest), "the background is black")
+            self.assertGreater(len(stars), 0, "some dots are in view")
+            for p in stars:
+                self.assertTrue(p[0] == p[1] == p[2], f"a dot is grey or white: {p}")
+
+            desk.key("Escape")
+            desk.wait_gone(version)
+            self.assertTrue(main.is_viewable())
+
+            main.close()
+            try:
+                process.wait(timeout=15)
+            except subprocess.TimeoutExpired:
+                self.fail("the program did not end when its main window was closed")
+            self.assertEqual(process.returncode, 0)
+
+
+if __name__ == "__main__":
+    unittest.main()
