@@ -12,7 +12,7 @@ import subprocess
 import tempfile
 import unittest
 
-from desktop import Desktop, copy_of_program, wait_exit
+from desktop import Desktop, copy_of_program, wait_exit, wait_for
 
 BUILD = pathlib.Path(os.environ["MOJIKAEKKO_BUILD"])
 CMAKE = os.environ.get("MOJIKAEKKO_CMAKE", "cmake")
@@ -148,16 +148,22 @@ class InstalledFilterTest(unittest.TestCase):
 
 
 class InstalledProgramTest(unittest.TestCase):
-    """Runs the program on the desktop and closes it through the window manager, as a user does."""
+    """Converts once, so that a history file is stored, and closes the program through the window
+    manager, so that it writes its settings; then looks where both went."""
 
-    def run_and_close(self, desk, program, cwd):
-        process = desk.start(str(program), cwd=cwd)
+    def convert_and_close(self, desk, program, folder):
+        process = desk.start(str(program), cwd=desk.home)
         window = desk.wait_window("^もじかえっこ", pid=process.pid)
+        window.activate()
+        desk.type("abc")  # the focus is in the input box when the window opens
+        desk.key("shift+Return")
+        wait_for(f"a history file in {folder}", (folder / "History" / "Hist000.bak").is_file)
         window.close()
         status = wait_exit(process, "the program to end when its main window was closed")
         self.assertEqual(status, 0)
+        self.assertTrue((folder / SETTINGS).is_file(), f"no {SETTINGS} in {folder}")
 
-    def test_read_only_program_folder_keeps_settings_in_the_users_data_folder(self):
+    def test_read_only_program_folder_keeps_settings_and_history_in_the_users_data_folder(self):
         bin_folder = PREFIX / "bin"
         before = files_under(PREFIX)
         # No write bit at all: even root, who passes every access check, must not write here.
@@ -165,17 +171,15 @@ class InstalledProgramTest(unittest.TestCase):
         self.addCleanup(bin_folder.chmod, 0o755)
         with Desktop(ARTIFACTS / "installed") as desk:
             data = pathlib.Path(desk.env["XDG_DATA_HOME"]) / "mojikaekko"
-            self.run_and_close(desk, bin_folder / "mojikaekko", cwd=desk.home)
-            self.assertTrue((data / SETTINGS).is_file(), f"no {SETTINGS} in {data}")
+            self.convert_and_close(desk, bin_folder / "mojikaekko", data)
+            desk.screenshot("installed")
         self.assertEqual(files_under(PREFIX), before)
 
-    def test_copy_in_a_writable_folder_keeps_settings_beside_itself(self):
+    def test_copy_in_a_writable_folder_keeps_settings_and_history_beside_itself(self):
         folder, program = copy_of_program(self, PREFIX / "bin" / "mojikaekko")
         with Desktop(ARTIFACTS / "portable") as desk:
-            data = pathlib.Path(desk.env["XDG_DATA_HOME"]) / "mojikaekko"
-            self.run_and_close(desk, program, cwd=desk.home)
-            self.assertTrue((folder / SETTINGS).is_file(), f"no {SETTINGS} beside the program")
-            self.assertFalse(data.exists())
+            self.convert_and_close(desk, program, folder)
+            self.assertFalse((pathlib.Path(desk.env["XDG_DATA_HOME"]) / "mojikaekko").exists())
 
 
 if __name__ == "__main__":
