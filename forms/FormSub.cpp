@@ -24,6 +24,7 @@ FormSub::FormSub()
     TxtMain.DblClick = [this] { TxtMain_DblClick(); };
     CmdCopy.Click = [this] { CmdCopy_Click(); };
     CmdClear.Click = [this] { CmdClear_Click(); };
+
     Load = [this] { Form_Load(); };
 
     Chkアニメ.Click = [this] { Chkアニメ_Click(); };

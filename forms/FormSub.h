@@ -126,6 +126,7 @@ class FormSub : public Form {
     void CmdClear_Click();
     void HideOnEsc(int KeyAscii);
     void SelectAllResult();
+
     // Options: the check boxes, and taking them from the menu when the window is made.
     void Form_Load();
     void Chkアニメ_Click();

@@ -1,0 +1,91 @@
+// The convert command of the main window on a large input: from the click to the result shown in
+// the result window, the history file written. Offscreen windows, a program folder of its own.
+
+#include <QApplication>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <random>
+#include <string>
+
+#include "forms/FormSub.h"
+#include "forms/アルベドめいん.h"
+#include "platform/win32/win32.h"
+
+namespace {
+
+// Kana, katakana, kanji and brackets; a line break after every lineLength units (0: none).
+std::u16string SampleText(size_t units, size_t lineLength) {
+    const std::u16string letters =
+        u"あいうえおかきくけこさしすせそたちつてとなにぬねのはひふへほまみむめもやゆよらりるれろわ"
+        u"をんアイウエオ漢字「」、。";
+    std::mt19937 random(42);
+    std::u16string text;
+    text.reserve(units);
+    while (text.size() < units) {
+        if (lineLength != 0 && text.size() % (lineLength + 2) == lineLength) {
+            text += u"\r\n";
+        } else {
+            text += letters[random() % letters.size()];
+        }
+    }
+    text.resize(units);
+    return text;
+}
+
+// Input of state.range(0) KiB as UTF-16, lines of state.range(1) units.
+void BM_ConvertCommand(benchmark::State& state) {
+    QTemporaryDir folder;
+    forms_testing::SetAppPath(folder.path().toStdU16String());
+    forms_testing::SetCommandLine({});
+    forms_testing::SetMsgBoxAnswerer([](const forms_testing::MsgBoxCall&) { return vbOK; });
+    win32_testing::SetAnimationDuration(0);
+
+    auto& main = *Forms::アルベドめいん;
+    main.Show();
+    QCoreApplication::processEvents();
+    const size_t units = size_t(state.range(0)) * 1024 / 2;
+    // Two texts in turn, so that every conversion stores a history file.
+    std::u16string texts[2] = {SampleText(units, size_t(state.range(1))), {}};
+    texts[1] = texts[0];
+    texts[1][0] = u'ん';
+
+    int turn = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        main.TxtMain.SetText(texts[turn ^= 1]);
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+
+        main.Cmd変換.Click();
+        QCoreApplication::processEvents();  // laid out and painted
+    }
+    benchmark::DoNotOptimize(Forms::FormSub->TxtMain.Text().size());
+    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(units * 2));
+
+    Forms::アルベドめいん.Unload();
+    Forms::FormSub.Unload();
+    QCoreApplication::processEvents();
+    forms_testing::SetAppPath(u"");
+}
+
+}  // namespace
+
+BENCHMARK(BM_ConvertCommand)
+    ->ArgNames({"KiB", "line"})
+    ->ArgsProduct({{64, 1024}, {40, 0}})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    benchmark::Initialize(&argc, argv);
+    QApplication app(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,115 @@
+"""A person types kana, converts with Shift+Enter, watches the result slide out, copies it, and
+converts it back."""
+
+import os
+import pathlib
+import re
+import subprocess
+import unittest
+
+from desktop import TWIPS_PER_PIXEL, Desktop, copy_of_program, wait_for
+from keyboard import bind_characters
+
+PROGRAM = pathlib.Path(os.environ["MOJIKAEKKO_PROGRAM"])
+ARTIFACTS = pathlib.Path(os.environ["MOJIKAEKKO_ARTIFACTS"])
+
+JAPANESE = "かきくけこ「あ」"
+ALBHED = "アチルテヨ「あ」"
+
+# Places in twips from the window layouts, below the menu bar: the centre of a control.
+RESULT_COPY = (3135 + 1245 // 2, 60 + 375 // 2)
+MAIN_INPUT = (180 + 4200 // 2, 540 + 1215 // 2)
+MAIN_TO_JAPANESE = (4560 + 180 + 1905 // 2, 540 + 690 + 345 // 2)  # in the frame "言語切り替え設定"
+MAIN_INPUT_TOP = (180, 540)
+
+
+def menu_bar_twips(desk, window):
+    """The height of the main window's menu bar: where the white input box begins below it."""
+    _, _, width, height = window.client_geometry()
+    pixels = subprocess.run(
+        ["import", "-window", window.wid, "-depth", "8", "rgb:-"],
+        env=desk.env, capture_output=True, timeout=30, check=True,
+    ).stdout
+    column = MAIN_INPUT_TOP[0] // TWIPS_PER_PIXEL + 20
+    for row in range(height):
+        at = (row * width + column) * 3
+        if pixels[at : at + 3] == b"\xff\xff\xff":
+            return row * TWIPS_PER_PIXEL - MAIN_INPUT_TOP[1]
+    raise AssertionError("no input box in the main window")
+
+
+def click_below_menu(desk, window, place):
+    bar = menu_bar_twips(desk, window)
+    window.click_twips(place[0], place[1] + bar)
+
+
+def stacked_above(desk, upper, lower):
+    """Whether the window manager stacks upper above lower."""
+    out = desk.run("xprop", "-root", "_NET_CLIENT_LIST_STACKING")
+    order = [int(wid, 16) for wid in re.findall(r"0x[0-9a-f]+", out)]  # bottom to top
+    return order.index(int(upper.wid)) > order.index(int(lower.wid))
+
+
+class ConvertTest(unittest.TestCase):
+    def setUp(self):
+        self.folder, self.program = copy_of_program(self, PROGRAM)
+        # The slide is to be seen.
+        (self.folder / "りゅっく.ini").write_bytes("[設定]\r\nあにめ=0\r\n".encode("cp932"))
+
+    def wait_docked(self, main, result):
+        """Waits for the result window to come to rest 30 twips above the main window's bottom."""
+
+        def docked():
+            _, main_top, _, main_height = main.outer_twips()
+            return result.is_viewable() and result.outer_twips()[1] == main_top + main_height - 30
+
+        # The slide stops on that line, so the window is at rest once it is there.
+        wait_for("the result window to dock", docked)
+        self.assertTrue(stacked_above(main.desktop, main, result), "the result is not behind")
+
+    def copy_result(self, desk, result, expected):
+        result.click_twips(*RESULT_COPY)
+        wait_for(f"{expected!r} on the clipboard", lambda: desk.clipboard() == expected)
+
+    def test_type_convert_copy_and_convert_back(self):
+        with Desktop(ARTIFACTS) as desk:
+            bind_characters(desk, JAPANESE + ALBHED)
+            process = desk.start(str(self.program), cwd=self.folder)
+            main = desk.wait_window("^もじかえっこ", pid=process.pid)
+            main.activate()
+
+            desk.type(JAPANESE)  # the focus is in the input box when the window opens
+            desk.key("shift+Return")
+            result = desk.wait_window("^結果ウィンドウ", pid=process.pid)
+            self.wait_docked(main, result)
+            desk.screenshot("slid-out")
+
+            self.copy_result(desk, result, ALBHED)
+            history = self.folder / "History"
+            self.assertEqual(
+                (history / "Hist000.bak").read_bytes(), JAPANESE.encode("cp932") + b"\r\n"
+            )
+
+            click_below_menu(desk, main, MAIN_TO_JAPANESE)
+            click_below_menu(desk, main, MAIN_INPUT)
+            desk.key("ctrl+a")
+            desk.type(ALBHED)
+            desk.key("shift+Return")
+            # It goes back behind the main window and slides out again.
+            _, main_top, _, main_height = main.outer_twips()
+            wait_for(
+                "the result window to start again from behind the main window",
+                lambda: result.outer_twips()[1] < main_top + main_height - 30,
+                interval=0.01,
+            )
+            self.assertTrue(stacked_above(desk, main, result), "the result slides in front")
+            self.wait_docked(main, result)
+            self.copy_result(desk, result, JAPANESE)
+            self.assertEqual(
+                (history / "Hist001.bak").read_bytes(), ALBHED.encode("cp932") + b"\r\n"
+            )
+            desk.screenshot("converted-back")
+
+
+if __name__ == "__main__":
+    unittest.main()
