@@ -29,6 +29,21 @@
     mnuVer.Click = [this] { mnuVer_Click(); };
     mnu隠しHelp.Click = [this] { mnu隠しHelp_Click(); };
 
+    // The input box and the main commands.
+    Cmd変換.Click = [this] { Cmd変換_Click(); };
+    TxtMain.KeyDown = [this](int& KeyCode, int Shift) { TxtMain_KeyDown(KeyCode, Shift); };
+    TxtMain.KeyPress = [this](int& KeyAscii) { TxtMain_KeyPress(KeyAscii); };
+    TxtMain.KeyUp = [this](int& KeyCode, int Shift) { TxtMain_KeyUp(KeyCode, Shift); };
+    TxtMain.DblClick = [this] { TxtMain_DblClick(); };
+    TxtMain.OLEDragDrop = [this](const std::optional<std::vector<std::u16string>>& Files,
+                                 int Button, int Shift, int X,
+                                 int Y) { TxtMain_OLEDragDrop(Files, Button, Shift, X, Y); };
+    CmdClear.Click = [this] { CmdClear_Click(); };
+    CmdCopy.Click = [this] { CmdCopy_Click(); };
+    CmdEnd.Click = [this] { CmdEnd_Click(); };
+    mnuEnd.Click = [this] { mnuEnd_Click(); };
+    mnu隠しend.Click = [this] { mnu隠しend_Click(); };
+
     // resize
     Activate = [this] { Form_Activate(); };
     Resize = [this] { Form_Resize(); };
@@ -56,19 +71,4 @@
     Opt切り替え.MouseMove = [this](int Index, int, int, int, int) { Opt切り替え_MouseMove(Index); };
     Opt切り替え.GotFocus = [this](int Index) { Opt切り替え_GotFocus(Index); };
     StatusLbl.MouseMove = [this](int, int, int, int) { StatusLbl_MouseMove(); };
-
-    // The input box and the main commands.
-    Cmd変換.Click = [this] { Cmd変換_Click(); };
-    TxtMain.KeyDown = [this](int& KeyCode, int Shift) { TxtMain_KeyDown(KeyCode, Shift); };
-    TxtMain.KeyPress = [this](int& KeyAscii) { TxtMain_KeyPress(KeyAscii); };
-    TxtMain.KeyUp = [this](int& KeyCode, int Shift) { TxtMain_KeyUp(KeyCode, Shift); };
-    TxtMain.DblClick = [this] { TxtMain_DblClick(); };
-    TxtMain.OLEDragDrop = [this](const std::optional<std::vector<std::u16string>>& Files,
-                                 int Button, int Shift, int X,
-                                 int Y) { TxtMain_OLEDragDrop(Files, Button, Shift, X, Y); };
-    CmdClear.Click = [this] { CmdClear_Click(); };
-    CmdCopy.Click = [this] { CmdCopy_Click(); };
-    CmdEnd.Click = [this] { CmdEnd_Click(); };
-    mnuEnd.Click = [this] { mnuEnd_Click(); };
-    mnu隠しend.Click = [this] { mnu隠しend_Click(); };
 }

@@ -175,6 +175,22 @@ class アルベドめいん : public Form {
     void mnuVer_Click();
     void mnu隠しHelp_Click();
 
+    // The input box and the main commands (アルベドめいん_commands.cpp).
+    bool SuppressKeyPress = false;  // the key stroke was a command: drop its character
+    void Cmd変換_Click();
+    void TxtMain_KeyDown(int& KeyCode, int Shift);
+    void TxtMain_KeyPress(int& KeyAscii);
+    void TxtMain_KeyUp(int& KeyCode, int Shift);
+    void TxtMain_DblClick();
+    void TxtMain_OLEDragDrop(const std::optional<std::vector<std::u16string>>& Files, int Button,
+                             int Shift, int X, int Y);
+    void CmdClear_Click();
+    void CmdCopy_Click();
+    void CmdEnd_Click();
+    void mnuEnd_Click();
+    void mnu隠しend_Click();
+    void SelectAllInput();
+
     // resize: this window's side of the pair of windows (アルベドめいん_resize.cpp).
     void Form_Activate();
     void Form_Resize();
@@ -205,22 +221,6 @@ class アルベドめいん : public Form {
     void Opt切り替え_MouseMove(int Index);
     void Opt切り替え_GotFocus(int Index);
     void StatusLbl_MouseMove();
-
-    // The input box and the main commands (アルベドめいん_commands.cpp).
-    bool SuppressKeyPress = false;  // the key stroke was a command: drop its character
-    void Cmd変換_Click();
-    void TxtMain_KeyDown(int& KeyCode, int Shift);
-    void TxtMain_KeyPress(int& KeyAscii);
-    void TxtMain_KeyUp(int& KeyCode, int Shift);
-    void TxtMain_DblClick();
-    void TxtMain_OLEDragDrop(const std::optional<std::vector<std::u16string>>& Files, int Button,
-                             int Shift, int X, int Y);
-    void CmdClear_Click();
-    void CmdCopy_Click();
-    void CmdEnd_Click();
-    void mnuEnd_Click();
-    void mnu隠しend_Click();
-    void SelectAllInput();
 };
 
 namespace Forms {

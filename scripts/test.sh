@@ -8,7 +8,9 @@ scripts/deps.sh "${TEST_PACKAGES[@]}"
 jobs=$(nproc)
 
 scripts/build.sh build
-ctest --test-dir build --output-on-failure -j"$jobs"
+ctest --test-dir build --output-on-failure -j"$jobs" --label-exclude e2e
+# The desktop tests drive one X display at a time, apart from the others' load.
+ctest --test-dir build --output-on-failure --label-regex e2e
 
 scripts/build.sh build-sanitize -DCMAKE_BUILD_TYPE=Debug -DMOJI_SANITIZE=ON
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \

@@ -75,14 +75,12 @@ TEST_F(InputBoxTest, CtrlASelectsAllInUtf16Units) {
     EXPECT_EQ(main().TxtMain.Text(), u"あ\r\n😀b");
 }
 
-// Disabled until the toolkit raises DblClick after the box's own double-click handling: now the
-// box selects the word under the mouse after the handler has selected all.
-TEST_F(InputBoxTest, DISABLED_DoubleClickSelectsAll) {
-    main().TxtMain.SetText(u"あい うえ\r\n😀b");  // 9 units
+TEST_F(InputBoxTest, DoubleClickSelectsAll) {
+    main().TxtMain.SetText(u"あい うえ\r\n😀b");  // 10 units
     main().TxtMain.SetSelStart(3);
     QTest::mouseDClick(Input()->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
     EXPECT_EQ(main().TxtMain.SelStart(), 0);
-    EXPECT_EQ(main().TxtMain.SelLength(), 9);
+    EXPECT_EQ(main().TxtMain.SelLength(), 10);
 }
 
 // The key that converted is released where the focus went, the result window's box, as the
