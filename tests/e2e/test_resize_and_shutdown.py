@@ -76,10 +76,10 @@ class ResizeAndShutdownTest(unittest.TestCase):
         with Desktop(ARTIFACTS) as desk:
             process, main = self.start(desk)
             self.show_result(desk, main)
+            main.activate()
             desk.xdotool("windowmove", "--sync", main.wid, "90", "60")
             desk.xdotool("windowsize", "--sync", main.wid, "600", "240")
             wait_for("the new size", lambda: main.client_geometry()[2:] == (600, 240))
-            main.activate()
             left, top, width, height = main.outer_twips()
             # "常駐させる" is on, and still Esc ends the program.
             panel = desk.find_windows(class_name="trayer")[0]
