@@ -22,7 +22,14 @@ void ProgramTest::SetUp() {
         return vbOK;
     });
     win32_testing::SetAnimationDuration(0);
-    fake_tray::Reset();
+    win32_testing::SetNotificationAreaAvailable(true);
+    win32_testing::SetNotifyIconListener(
+        [this](int32_t message, const win32_testing::TrayIcon& record) {
+            trayCalls_.push_back({message, record});
+            if (onTrayCall_) {
+                onTrayCall_(trayCalls_.back());
+            }
+        });
 }
 
 void ProgramTest::TearDown() {
@@ -41,7 +48,8 @@ void ProgramTest::TearDown() {
     MenuHintBusy = false;
     ZoomFromRect = {};
     ZoomToRect = {};
-    fake_tray::Reset();
+    win32_testing::SetNotifyIconListener(nullptr);
+    win32_testing::SetNotificationAreaAvailable(false);
     forms_testing::SetAppPath({});
     forms_testing::SetCommandLine({});
     forms_testing::SetMsgBoxAnswerer(nullptr);
