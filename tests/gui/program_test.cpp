@@ -17,6 +17,7 @@ void ProgramTest::SetUp() {
     forms_testing::SetAppPath(DecodeUtf8(folder_));
     forms_testing::SetCommandLine({});
     boxes_.clear();
+    trayCalls_.clear();
     forms_testing::SetMsgBoxAnswerer([this](const forms_testing::MsgBoxCall& call) {
         boxes_.push_back(call);
         return vbOK;
@@ -33,7 +34,7 @@ void ProgramTest::SetUp() {
 }
 
 void ProgramTest::TearDown() {
-    fake_tray::OnCall = nullptr;  // it may hold a finished test's locals; shutdown removes the icon
+    onTrayCall_ = nullptr;  // it may hold a finished test's locals; shutdown removes the icon
     Forms::FormSub.Unload();
     Forms::アルベドめいん.Unload();
     QCoreApplication::processEvents();  // the unloaded windows are destroyed
