@@ -61,3 +61,8 @@ std::optional<int32_t> ParseWholeNumber(std::u16string_view text) {
         return std::nullopt;
     return int32_t(rounded);
 }
+
+std::u16string WholeNumberText(int32_t value) {
+    const std::string digits = std::to_string(value);
+    return std::u16string(digits.begin(), digits.end());
+}

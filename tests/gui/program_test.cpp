@@ -16,6 +16,8 @@ void ProgramTest::SetUp() {
     folder_ = mkdtemp(pattern.data());
     forms_testing::SetAppPath(DecodeUtf8(folder_));
     forms_testing::SetCommandLine({});
+    boxes_.clear();
+    trayCalls_.clear();
     forms_testing::SetMsgBoxAnswerer([this](const forms_testing::MsgBoxCall& call) {
         boxes_.push_back(call);
         return vbOK;
@@ -32,6 +34,7 @@ void ProgramTest::SetUp() {
 }
 
 void ProgramTest::TearDown() {
+    onTrayCall_ = nullptr;  // it may hold a finished test's locals; shutdown removes the icon
     Forms::FormSub.Unload();
     Forms::アルベドめいん.Unload();
     QCoreApplication::processEvents();  // the unloaded windows are destroyed

@@ -158,6 +158,9 @@ TEST_F(WindowServicesTest, LeftButtonRestoresAMinimisedMainWindow) {
 }
 
 TEST_F(WindowServicesTest, LeftButtonShowsAHiddenMainWindowAndLoadsNoResultWindow) {
+    // The first showing's Resize lays out the result window, so the main window has been shown.
+    Main().Show();
+    Main().Hide();
     Forms::FormSub.Unload();
     QCoreApplication::processEvents();
     ASSERT_FALSE(Main().Visible());
