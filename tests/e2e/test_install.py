@@ -158,6 +158,7 @@ class InstalledProgramTest(unittest.TestCase):
         desk.type("abc")  # the focus is in the input box when the window opens
         desk.key("shift+Return")
         wait_for(f"a history file in {folder}", (folder / "History" / "Hist000.bak").is_file)
+        desk.screenshot("converted")
         window.close()
         status = wait_exit(process, "the program to end when its main window was closed")
         self.assertEqual(status, 0)
@@ -172,7 +173,6 @@ class InstalledProgramTest(unittest.TestCase):
         with Desktop(ARTIFACTS / "installed") as desk:
             data = pathlib.Path(desk.env["XDG_DATA_HOME"]) / "mojikaekko"
             self.convert_and_close(desk, bin_folder / "mojikaekko", data)
-            desk.screenshot("installed")
         self.assertEqual(files_under(PREFIX), before)
 
     def test_copy_in_a_writable_folder_keeps_settings_and_history_beside_itself(self):
