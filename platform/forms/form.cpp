@@ -188,6 +188,9 @@ void Form::Impl::SyncFromWindow() {
     }
     const QRect frame = window->frameGeometry();
     const QRect geo = window->geometry();
+    if (frame == geo) {
+        return;  // not framed yet: the window manager has not reparented the window
+    }
     const QMargins m(geo.left() - frame.left(), geo.top() - frame.top(),
                      frame.right() - geo.right(), frame.bottom() - geo.bottom());
     if (!marginsKnown || m != margins) {
