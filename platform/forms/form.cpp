@@ -186,10 +186,15 @@ void Form::Impl::SyncFromWindow() {
     if (!window->isVisible() || window->isMinimized()) {
         return;
     }
-    const QRect frame = window->frameGeometry();
     const QRect geo = window->geometry();
+    QRect frame = window->frameGeometry();
+    // A window shown (again) is reported without a frame until the window manager has framed
+    // it: take the frame it had, or learn nothing yet, rather than a frame of nothing.
     if (frame == geo) {
-        return;  // not framed yet: the window manager has not reparented the window
+        if (Margins().isNull()) {
+            return;
+        }
+        frame = geo.marginsAdded(Margins());
     }
     const QMargins m(geo.left() - frame.left(), geo.top() - frame.top(),
                      frame.right() - geo.right(), frame.bottom() - geo.bottom());
