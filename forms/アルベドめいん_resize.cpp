@@ -6,6 +6,7 @@
 #include "forms/FormSub.h"
 #include "forms/アルベドめいん.h"
 #include "modules/Module1.h"
+#include "modules/whole_number.h"
 
 namespace {
 
@@ -48,7 +49,7 @@ void アルベドめいん::Form_Resize() {
     }
     // Only the active window drives the other; its left is the docking's.
     if (ActiveFormFlag == 0) {
-        sub.SetTop(Top() + Height());
+        sub.SetTop(SaturatingSum(Top(), Height()));
         sub.SetHeight(Height() - kHeightDifference);
         sub.SetWidth(Width());
     }

@@ -13,3 +13,7 @@ std::optional<int32_t> ParseWholeNumber(std::u16string_view text);
 
 // The text a whole number is written as: its decimal digits, with a leading minus when negative.
 std::u16string WholeNumberText(int32_t value);
+
+// a + b, stopping at the ends of the 32-bit range: places and sizes read from the settings file
+// may be as large as the range holds, and a window's bottom edge is its top plus its height.
+int32_t SaturatingSum(int32_t a, int32_t b);

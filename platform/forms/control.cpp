@@ -1,6 +1,7 @@
 #include "platform/forms/control.h"
 
 #include <QAbstractScrollArea>
+#include <QApplication>
 #include <QWidget>
 
 #include <algorithm>
@@ -137,6 +138,10 @@ void Control::SetMousePointer(int pointer) {
 }
 
 void Control::SetFocus() {
+    Form::Impl& d = form_->impl();
+    if (d.window->isVisible() && QApplication::activeWindow() != d.window) {
+        d.ActivateWindow();
+    }
     widget_->setFocus(Qt::OtherFocusReason);
 }
 

@@ -67,7 +67,7 @@ class Control : public Placement<Control> {
     void SetFont(const FontSpec& font);
     int MousePointer() const { return mousePointer_; }
     void SetMousePointer(int pointer);
-    void SetFocus();
+    void SetFocus();  // activates the control's window when another is active
     Form& Parent() const { return *form_; }
 
     // Events. KeyCode is a Windows virtual-key code (13 Enter, 27 Esc, 65 'A'); setting it to 0

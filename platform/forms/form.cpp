@@ -12,6 +12,7 @@
 #include "platform/forms/form_impl.h"
 #include "platform/forms/form_timer.h"
 #include "platform/forms/menu.h"
+#include "platform/forms/option_button.h"
 #include "platform/forms/program_icon.h"
 #include "platform/forms/qt_bridge.h"
 #include "platform/forms/registry.h"
@@ -29,6 +30,8 @@ bool IsFixed(int border) {
     return border != vbSizable && border != vbSizableToolWindow;
 }
 
+// The boxes reach the window manager as Motif hints. Openbox reads only their move and resize:
+// it draws both boxes on every window and maximises any window that can be resized.
 Qt::WindowFlags FlagsFor(const FormProps& p) {
     Qt::WindowFlags flags =
         Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
@@ -51,6 +54,10 @@ QMargins& KnownMargins(bool tool) {
     static QMargins margins[2];
     return margins[tool ? 1 : 0];
 }
+
+// The largest client width or height, in pixels: X11's limit, kept on every platform so that a
+// huge size asked for paints as it does on the desktop.
+constexpr int kLargestSide = 32767;
 
 Form*& LastActive() {
     static Form* form = nullptr;
@@ -128,7 +135,8 @@ void Form::Impl::FinishLayout() {
     }
     std::vector<Control*> order;
     for (Control* c : controls) {
-        if (c->widget_->focusPolicy() & Qt::TabFocus) {
+        // An option button that is not selected has no Tab stop but keeps its place.
+        if (c->widget_->focusPolicy() & Qt::TabFocus || dynamic_cast<OptionButton*>(c)) {
             order.push_back(c);
         }
     }
@@ -140,7 +148,10 @@ void Form::Impl::FinishLayout() {
         QWidget::setTabOrder(order[i - 1]->widget_, order[i]->widget_);
     }
     if (!order.empty()) {
-        firstFocus = order.front();
+        const auto stop = std::find_if(order.begin(), order.end(), [](Control* c) {
+            return c->widget_->focusPolicy() & Qt::TabFocus;
+        });
+        firstFocus = stop != order.end() ? *stop : order.front();
     } else {
         window->setFocusPolicy(Qt::StrongFocus);
     }
@@ -157,9 +168,10 @@ void Form::Impl::FinishLayout() {
 void Form::Impl::ApplyGeometry() {
     const QRect outer = OuterPixels();
     const QMargins m = Margins();
-    const int w = std::max(1, outer.width() - m.left() - m.right());
-    const int h = std::max(1, outer.height() - m.top() - m.bottom());
-    recentApplies.push_back(outer);
+    const int w = std::clamp(outer.width() - m.left() - m.right(), 1, kLargestSide);
+    const int h = std::clamp(outer.height() - m.top() - m.bottom(), 1, kLargestSide);
+    recentApplies.push_back(QRect(
+        outer.topLeft(), outer.size().boundedTo(QSize(kLargestSide, kLargestSide).grownBy(m))));
     if (recentApplies.size() > 16) {
         recentApplies.pop_front();
     }
@@ -176,14 +188,17 @@ void Form::Impl::SyncFromWindow() {
     }
     const QRect geo = window->geometry();
     QRect frame = window->frameGeometry();
+    // A window shown (again) is reported without a frame until the window manager has framed
+    // it: take the frame it had, or learn nothing yet, rather than a frame of nothing.
+    if (frame == geo) {
+        if (Margins().isNull()) {
+            return;
+        }
+        frame = geo.marginsAdded(Margins());
+    }
     const QMargins m(geo.left() - frame.left(), geo.top() - frame.top(),
                      frame.right() - geo.right(), frame.bottom() - geo.bottom());
-    // A window shown (again) is reported without a frame until the window manager has framed
-    // it; taking that as its frame would ask for a client area as large as the whole window.
-    const bool framing = m.isNull() && !Margins().isNull();
-    if (framing) {
-        frame = geo.marginsAdded(Margins());
-    } else if (!marginsKnown || m != margins) {
+    if (!marginsKnown || m != margins) {
         const QMargins before = Margins();
         marginsKnown = true;
         margins = m;
@@ -200,7 +215,14 @@ void Form::Impl::SyncFromWindow() {
             return;
         }
     }
-    const QRect expected = OuterPixels();
+    // A side asked beyond the largest keeps its measure: the window is as large as it can be.
+    QRect expected = OuterPixels();
+    if (geo.width() >= kLargestSide && frame.width() < expected.width()) {
+        expected.setWidth(frame.width());
+    }
+    if (geo.height() >= kLargestSide && frame.height() < expected.height()) {
+        expected.setHeight(frame.height());
+    }
     if (frame == expected) {
         return;
     }
@@ -259,6 +281,19 @@ void Form::Impl::Activated() {
     }
 }
 
+void Form::Impl::ActivateWindow() {
+    window->activateWindow();
+    // A platform that missed the window's deactivation when it was hidden (offscreen) still
+    // counts it as its active window and ignores the request.
+    if (QApplication::activeWindow() != window &&
+        QGuiApplication::focusWindow() == window->windowHandle()) {
+        QT_WARNING_PUSH
+        QT_WARNING_DISABLE_DEPRECATED
+        QApplication::setActiveWindow(window);
+        QT_WARNING_POP
+    }
+}
+
 void Form::Impl::ShowWindow(bool activate) {
     FinishLayout();  // a window made without a handle
     const bool first = !shownOnce;
@@ -270,7 +305,7 @@ void Form::Impl::ShowWindow(bool activate) {
     window->show();
     window->raise();
     if (activate) {
-        window->activateWindow();
+        ActivateWindow();
     }
     if (first && firstFocus) {
         firstFocus->widget_->setFocus(Qt::OtherFocusReason);
@@ -488,7 +523,7 @@ void Form::ZOrder(int position) {
     }
     impl_->window->raise();
     if (impl_->window->isVisible()) {
-        impl_->window->activateWindow();
+        impl_->ActivateWindow();
     }
 }
 

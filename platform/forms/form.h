@@ -42,6 +42,7 @@ class Form : public Container, public Placement<Form> {
     void SetVisible(bool visible);
 
     // Left, Top, Width, Height: outer measures in twips, frame, title bar and menu bar included.
+    // They read back as set; the window itself is at most 32767 pixels a side.
     void Move(int32_t left, int32_t top, int32_t width, int32_t height);
     // The client area below the menu bar, in twips.
     int32_t ScaleWidth() const;

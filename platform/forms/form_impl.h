@@ -57,6 +57,7 @@ struct Form::Impl {
     void SendMove();
     void SendSize();
     void Activated();
+    void ActivateWindow();  // a visible window
     void ShowWindow(bool activate);
     void HideWindow();
     bool HandleCancelKey(int qtKey);

@@ -2,16 +2,39 @@
 
 #include <QRadioButton>
 
+#include <algorithm>
+
 #include "platform/forms/qt_bridge.h"
 
 using namespace forms_detail;
+
+namespace {
+
+// Tab comes to a group of option buttons at its selected one, however it was selected; the
+// toolkit under us moves the stop only to a button that takes the focus.
+void TabStopToSelected(QWidget* group) {
+    const auto buttons = group->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly);
+    const auto selected = std::find_if(buttons.begin(), buttons.end(),
+                                       [](QRadioButton* b) { return b->isChecked(); });
+    if (selected == buttons.end()) {
+        return;
+    }
+    for (QRadioButton* b : buttons) {
+        b->setFocusPolicy(b == *selected ? Qt::FocusPolicy(b->focusPolicy() | Qt::TabFocus)
+                                         : Qt::FocusPolicy(b->focusPolicy() & ~Qt::TabFocus));
+    }
+}
+
+}  // namespace
 
 OptionButton::OptionButton(Container* parent, const ControlProps& p)
     : Control(parent, p, new QRadioButton(ToQ(p.Caption))) {
     auto* button = static_cast<QRadioButton*>(widget());
     button->setChecked(p.Value != vbFalse);
-    QObject::connect(button, &QRadioButton::toggled, button, [this](bool on) {
+    TabStopToSelected(button->parentWidget());
+    QObject::connect(button, &QRadioButton::toggled, button, [this, button](bool on) {
         if (on) {
+            TabStopToSelected(button->parentWidget());
             Raise(Click);
         }
     });

@@ -13,6 +13,26 @@
 
 using namespace forms_detail;
 
+namespace {
+
+// Copy, cut and drag take the selection's program text, line breaks as the Text holds them.
+class ProgramTextEdit : public QPlainTextEdit {
+  public:
+    const TextModel* text = nullptr;
+
+  protected:
+    QMimeData* createMimeDataFromSelection() const override {
+        const QTextCursor c = textCursor();
+        const int32_t start = text->ToProgram(c.selectionStart());
+        const int32_t end = text->ToProgram(c.selectionEnd());
+        auto* data = new QMimeData;
+        data->setText(ToQ(std::u16string_view(text->Text()).substr(start, end - start)));
+        return data;
+    }
+};
+
+}  // namespace
+
 struct TextBox::Model : QObject {
     Model(TextBox* box, QPlainTextEdit* edit, const ControlProps& p)
         : box(box),
@@ -92,9 +112,10 @@ struct TextBox::Model : QObject {
 };
 
 TextBox::TextBox(Container* parent, const ControlProps& p)
-    : Control(parent, p, new QPlainTextEdit) {
-    auto* edit = static_cast<QPlainTextEdit*>(widget());
+    : Control(parent, p, new ProgramTextEdit) {
+    auto* edit = static_cast<ProgramTextEdit*>(widget());
     model_ = std::make_unique<Model>(this, edit, p);
+    edit->text = &model_->text;
     edit->setTabChangesFocus(true);
     edit->setFrameShape(p.BorderStyle == vbBSNone ? QFrame::NoFrame : QFrame::StyledPanel);
     const bool horizontal = p.ScrollBars == vbHorizontal || p.ScrollBars == vbBoth;

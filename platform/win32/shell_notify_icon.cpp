@@ -5,6 +5,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <utility>
 
 #include "platform/forms/form_impl.h"
@@ -18,10 +19,31 @@ using namespace win32_detail;
 namespace {
 
 using Key = std::pair<int32_t, int32_t>;
+using win32_testing::TrayIcon;
 
-std::map<Key, std::unique_ptr<QSystemTrayIcon>>& Icons() {
-    static std::map<Key, std::unique_ptr<QSystemTrayIcon>> icons;
+struct PlacedIcon {
+    TrayIcon given;
+    std::unique_ptr<QSystemTrayIcon> shown;  // none where the area is only assumed by a test
+};
+
+std::map<Key, PlacedIcon>& Icons() {
+    static std::map<Key, PlacedIcon> icons;
     return icons;
+}
+
+std::optional<bool>& AreaAssumed() {
+    static std::optional<bool> assumed;
+    return assumed;
+}
+
+std::function<void(int32_t, const TrayIcon&)>& Listener() {
+    static std::function<void(int32_t, const TrayIcon&)> listener;
+    return listener;
+}
+
+TrayIcon GivenIcon(const NotifyRecord& r) {
+    return {r.hWnd, r.uID, r.uFlags & NIF_MESSAGE ? r.uCallbackMessage : 0,
+            r.uFlags & NIF_TIP ? r.tip : std::u16string()};
 }
 
 TrayActivation ActivationOf(QSystemTrayIcon::ActivationReason reason) {
@@ -37,11 +59,7 @@ TrayActivation ActivationOf(QSystemTrayIcon::ActivationReason reason) {
     }
 }
 
-int32_t AddIcon(const NotifyRecord& r) {
-    if (!QSystemTrayIcon::isSystemTrayAvailable() || !forms_detail::FormFromHwnd(r.hWnd) ||
-        Icons().count({r.hWnd, r.uID})) {
-        return 0;
-    }
+std::unique_ptr<QSystemTrayIcon> ShownIcon(const NotifyRecord& r) {
     auto icon = std::make_unique<QSystemTrayIcon>(forms_detail::IconFromHandle(r.hIcon));
     if (r.uFlags & NIF_TIP) {
         icon->setToolTip(forms_detail::ToQ(r.tip));
@@ -62,7 +80,16 @@ int32_t AddIcon(const NotifyRecord& r) {
                          });
     }
     icon->show();
-    Icons()[{r.hWnd, r.uID}] = std::move(icon);
+    return icon;
+}
+
+int32_t AddIcon(const NotifyRecord& r) {
+    const bool real = QSystemTrayIcon::isSystemTrayAvailable();
+    if (!AreaAssumed().value_or(real) || !forms_detail::FormFromHwnd(r.hWnd) ||
+        Icons().count({r.hWnd, r.uID})) {
+        return 0;
+    }
+    Icons()[{r.hWnd, r.uID}] = {GivenIcon(r), real ? ShownIcon(r) : nullptr};
     return 1;
 }
 
@@ -75,6 +102,9 @@ int32_t Shell_NotifyIconA(int32_t dwMessage, const void* lpData) {
     const std::optional<NotifyRecord> record = ReadNotifyRecord(lpData);
     if (!record) {
         return 0;
+    }
+    if (Listener()) {
+        Listener()(dwMessage, GivenIcon(*record));
     }
     switch (dwMessage) {
         case NIM_ADD:
@@ -89,3 +119,24 @@ int32_t Shell_NotifyIconA(int32_t dwMessage, const void* lpData) {
 void forms_detail::RemoveTrayIconsOf(int32_t hwnd) {
     std::erase_if(Icons(), [hwnd](const auto& entry) { return entry.first.first == hwnd; });
 }
+
+namespace win32_testing {
+
+void SetNotificationAreaAvailable(bool available) {
+    AreaAssumed() = available;
+}
+
+std::vector<TrayIcon> TrayIcons() {
+    std::vector<TrayIcon> icons;
+    for (const auto& entry : Icons()) {
+        icons.push_back(entry.second.given);
+    }
+    return icons;
+}
+
+void SetNotifyIconListener(
+    std::function<void(int32_t dwMessage, const TrayIcon& record)> listener) {
+    Listener() = std::move(listener);
+}
+
+}  // namespace win32_testing

@@ -56,7 +56,7 @@ int32_t SetWindowPos(int32_t hWnd, int32_t hWndInsertAfter, int32_t X, int32_t Y
     } else if (uFlags & SWP_HIDEWINDOW) {
         d.HideWindow();
     } else if (activate && d.window->isVisible()) {
-        d.window->activateWindow();
+        d.ActivateWindow();
     }
     return 1;
 }

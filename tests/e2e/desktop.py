@@ -57,6 +57,14 @@ def wait_for(what, condition, timeout=15.0, interval=0.05):
         time.sleep(interval)
 
 
+def wait_exit(process, what, timeout=15.0):
+    """Waits for a started process to end and returns its exit status; fails with what."""
+    try:
+        return process.wait(timeout=timeout)
+    except subprocess.TimeoutExpired:
+        raise Timeout(f"timed out waiting for {what}") from None
+
+
 def copy_of_program(test, program):
     """A copy of program in a fresh folder of its own, removed after test. Returns (folder, copy)."""
     return copy_program(program, test.addCleanup)

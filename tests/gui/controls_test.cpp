@@ -53,6 +53,35 @@ TEST_F(FormsTest, OptionArrayKeepsExactlyOneSelectedAndReportsTheIndex) {
     EXPECT_EQ(focused, std::vector<int>{0});
 }
 
+// The Tab stop of the buttons is the selected one, also when the layout selects a later one.
+TEST_F(FormsTest, TabComesToTheSelectedOptionButton) {
+    class Options : public Form {
+      public:
+        Options() : Form({.ClientWidth = 3000, .ClientHeight = 2000}) {}
+        OptionButtonArray Opt{
+            this,
+            {{.Caption = u"0", .Top = 0, .Width = 1500, .Height = 300, .TabIndex = 0},
+             {.Caption = u"1",
+              .Top = 400,
+              .Width = 1500,
+              .Height = 300,
+              .TabIndex = 1,
+              .Value = vbTrue}}};
+        CommandButton Cmd{
+            this, {.Caption = u"OK", .Top = 800, .Width = 1500, .Height = 375, .TabIndex = 2}};
+    } form;
+    ShowActive(form);
+    auto focused = [] {
+        const auto* b = qobject_cast<QAbstractButton*>(QApplication::focusWidget());
+        return b ? b->text().toStdString() : std::string("?");
+    };
+    EXPECT_EQ(focused(), "1");  // the window's first Tab stop
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(focused(), "OK");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(focused(), "1");
+}
+
 TEST_F(FormsTest, EscClicksTheCancelButtonFromAnyControlOrTheBareWindow) {
     TestForm& f = *Win;
     ShowActive(f);

@@ -115,3 +115,36 @@ TEST_F(FormsTest, TheWindowSystemsMovesBecomeTheTruthButLateEchoesDoNot) {
     EXPECT_EQ(f.Top(), ToTwips(222));
     EXPECT_EQ(moves.size(), 4u);
 }
+
+// A window is at most 32767 pixels a side, as on X11; a larger size set still reads back as set.
+TEST_F(FormsTest, ASizeBeyondTheLargestWindowReadsBackAsSet) {
+    constexpr int32_t kLargest = 2147483647;
+    TestForm& f = *Win;
+    for (Form* form : std::initializer_list<Form*>{&f, &*Fixed}) {
+        SCOPED_TRACE(form->Caption() == u"テスト" ? "sizable" : "fixed");
+        form->Show();
+        std::vector<int32_t> moves;
+        RecordMoves(*form, moves);
+        form->Move(600, 600, kLargest, 3000);
+        Settle();
+        EXPECT_EQ(form->Width(), kLargest);
+        EXPECT_EQ(form->Height(), 3000);
+        EXPECT_EQ(WidgetOf(*form)->width(), 32767);
+        form->Move(600, 600, 6930, kLargest);  // the other side's limit does not stick
+        Settle();
+        EXPECT_EQ(form->Width(), 6930);
+        EXPECT_EQ(form->Height(), kLargest);
+        EXPECT_EQ(WidgetOf(*form)->height(), 32767);
+        EXPECT_EQ(WidgetOf(*form)->frameGeometry().width(), ToPixels(6930));
+        EXPECT_EQ(moves.size(), 1u);  // the window system's answers are no moves of the user
+        form->Move(600, 600, 6930, 3000);
+    }
+    // The user sizing the window down is a size of its own.
+    f.Move(600, 600, 6930, kLargest);
+    Settle();
+    WidgetOf(f)->resize(400, 300);
+    Settle();
+    EXPECT_EQ(f.Width(), ToTwips(WidgetOf(f)->frameGeometry().width()));
+    EXPECT_EQ(f.Height(), ToTwips(WidgetOf(f)->frameGeometry().height()));
+    Fixed.Unload();
+}

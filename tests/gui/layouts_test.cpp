@@ -421,6 +421,19 @@ TEST_F(Layouts, FocusOrder) {
                           }));
 }
 
+TEST_F(Layouts, SelectingAnOptionFromCodeMovesTheTabStopToIt) {
+    ASSERT_NE(ShowMain(), nullptr);
+    auto& m = *MainLayout;
+    for (int index : {1, 0, 1}) {
+        SCOPED_TRACE(index);
+        m.Opt切り替え(index).SetValue(vbTrue);
+        m.TxtMain.SetFocus();
+        EXPECT_EQ(TabWalk(5).back().toStdString(),
+                  (u"QRadioButton "_qs + Q(m.Opt切り替え(index).Caption())).toStdString());
+        EXPECT_EQ(TabWalk(1).back().toStdString(), "QPushButton 結果非表示");
+    }
+}
+
 TEST_F(Layouts, Menus) {
     QWidget* window = ShowMain();
     ASSERT_NE(window, nullptr);

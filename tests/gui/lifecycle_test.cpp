@@ -151,3 +151,34 @@ TEST_F(FormsTest, AnUnloadedWindowOutlivesALoopItsOwnHandlerRuns) {
     EXPECT_TRUE(stillThere);
     EXPECT_FALSE(Win.IsLoaded());
 }
+
+// As on a desktop: showing a window activates it, however it was hidden, and a control taking
+// the focus from code activates its window.
+TEST_F(FormsTest, ShowAndSetFocusActivateTheWindow) {
+    auto expectActive = [](Form& form, const char* activate) {
+        EXPECT_TRUE(
+            QTest::qWaitFor([&] { return QApplication::activeWindow() == WidgetOf(form); }, 5000));
+        EXPECT_EQ(g_log, Log{activate});
+        g_log.clear();
+    };
+    TestForm& win = *Win;
+    OtherForm& other = *Other;
+    ShowActive(win);
+    ShowActive(other);
+    g_log.clear();
+    other.Hide();  // while active
+    Settle();
+    other.Show();
+    expectActive(other, "Other_Activate");
+    win.Txt.SetFocus();
+    expectActive(win, "Activate");
+    EXPECT_EQ(QApplication::focusWidget(), WidgetOf(win)->findChild<QPlainTextEdit*>());
+    other.Cmd.SetFocus();
+    expectActive(other, "Other_Activate");
+    EXPECT_EQ(QApplication::focusWidget(), WidgetOf(other)->findChild<QPushButton*>());
+    other.Hide();
+    win.Hide();  // the last one, while active
+    Settle();
+    win.Show();
+    expectActive(win, "Activate");
+}

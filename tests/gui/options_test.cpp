@@ -59,7 +59,7 @@ class OptionsTest : public ProgramTest {
                 EXPECT_EQ((*Forms::FormSub.*o.box).Value(), on ? 1 : 0);
             }
         }
-        EXPECT_EQ(fake_tray::Placed(), (main.*kOptions[kResident].item).Checked() ? 1 : 0);
+        EXPECT_EQ(TrayIconsPlaced(), (main.*kOptions[kResident].item).Checked() ? 1 : 0);
         EXPECT_EQ(Topmost(main), (main.*kOptions[kTopmost].item).Checked());
     }
 };
@@ -135,7 +135,7 @@ TEST_F(OptionsTest, ResidentFromTheMenuRunsTheBoxsClickInsideTheItemsClick) {
             log.push_back("Chk常駐_Click " + std::to_string(sub.Chk常駐.Value()));
             boxClick();
         };
-        fake_tray::OnCall = [&](const fake_tray::Call& call) {
+        onTrayCall_ = [&](const TrayCall& call) {
             log.push_back(std::string(call.message == NIM_ADD ? "TrayAddIcon" : "TrayDeleteIcon") +
                           (main.mnu常駐.Checked() ? " item on" : " item off") +
                           (main.mnu隠し常駐.Checked() ? " twin on" : " twin off"));
@@ -150,7 +150,7 @@ TEST_F(OptionsTest, ResidentFromTheMenuRunsTheBoxsClickInsideTheItemsClick) {
         main.mnu常駐.Click = itemClick;
         sub.Chk常駐.Click = boxClick;
     }
-    EXPECT_EQ(fake_tray::Placed(), 1);
+    EXPECT_EQ(TrayIconsPlaced(), 1);
 }
 
 TEST_F(OptionsTest, TopmostReachesTheResultWindowOnlyWhileItIsShown) {
@@ -179,19 +179,19 @@ TEST_F(OptionsTest, AResultWindowMadeAgainTakesTheOptionsWithoutApplyingThemAgai
     WidgetOf(*Forms::FormSub)->close();
     QCoreApplication::processEvents();
     ASSERT_FALSE(Forms::FormSub.IsLoaded());
-    const size_t trayCalls = fake_tray::Calls().size();
+    const size_t trayCalls = trayCalls_.size();
 
     ::FormSub& sub = *Forms::FormSub;  // made again
     EXPECT_EQ(sub.Chkアニメ.Value(), 1);
     EXPECT_EQ(sub.Chk手前表示.Value(), 1);
     EXPECT_EQ(sub.Chk常駐.Value(), 1);
     EXPECT_EQ(sub.Chkカタカナ.Value(), 0);
-    EXPECT_EQ(fake_tray::Calls().size(), trayCalls);
+    EXPECT_EQ(trayCalls_.size(), trayCalls);
     EXPECT_FALSE(sub.Visible());  // not shown by a topmost change
 
     // So the next choice in the menu turns an option that is on off.
     ActionOf(main, "設定", "常駐させる")->trigger();
     EXPECT_FALSE(main.mnu常駐.Checked());
-    EXPECT_EQ(fake_tray::Placed(), 0);
+    EXPECT_EQ(TrayIconsPlaced(), 0);
     ExpectInStep(main);
 }

@@ -17,16 +17,24 @@ void ProgramTest::SetUp() {
     forms_testing::SetAppPath(DecodeUtf8(folder_));
     forms_testing::SetCommandLine({});
     boxes_.clear();
+    trayCalls_.clear();
     forms_testing::SetMsgBoxAnswerer([this](const forms_testing::MsgBoxCall& call) {
         boxes_.push_back(call);
         return vbOK;
     });
     win32_testing::SetAnimationDuration(0);
-    fake_tray::Reset();
+    win32_testing::SetNotificationAreaAvailable(true);
+    win32_testing::SetNotifyIconListener(
+        [this](int32_t message, const win32_testing::TrayIcon& record) {
+            trayCalls_.push_back({message, record});
+            if (onTrayCall_) {
+                onTrayCall_(trayCalls_.back());
+            }
+        });
 }
 
 void ProgramTest::TearDown() {
-    fake_tray::OnCall = nullptr;  // it may hold a finished test's locals; shutdown removes the icon
+    onTrayCall_ = nullptr;  // it may hold a finished test's locals; shutdown removes the icon
     Forms::FormSub.Unload();
     Forms::アルベドめいん.Unload();
     QCoreApplication::processEvents();  // the unloaded windows are destroyed
@@ -41,7 +49,8 @@ void ProgramTest::TearDown() {
     MenuHintBusy = false;
     ZoomFromRect = {};
     ZoomToRect = {};
-    fake_tray::Reset();
+    win32_testing::SetNotifyIconListener(nullptr);
+    win32_testing::SetNotificationAreaAvailable(false);
     forms_testing::SetAppPath({});
     forms_testing::SetCommandLine({});
     forms_testing::SetMsgBoxAnswerer(nullptr);

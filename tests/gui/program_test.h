@@ -18,23 +18,7 @@
 #include "forms/FormSub.h"
 #include "forms/アルベドめいん.h"
 #include "platform/forms/form_impl.h"
-
-// The offscreen platform has no notification area, so the test program is linked with one of
-// its own in front of the toolkit's (fake_tray.cpp): it places and removes icons by the record
-// and remembers every call.
-namespace fake_tray {
-struct Call {
-    int32_t message;
-    int32_t hWnd;
-    int32_t uID;
-    int32_t flags;
-    std::string tip;  // up to the first NUL
-};
-const std::vector<Call>& Calls();
-int Placed();  // icons in the notification area now
-void Reset();
-inline std::function<void(const Call&)> OnCall;  // runs inside the call
-}  // namespace fake_tray
+#include "platform/win32/win32.h"
 
 class ProgramTest : public testing::Test {
   protected:
@@ -54,7 +38,17 @@ class ProgramTest : public testing::Test {
     // The action of a menu item, by the caption of its menu ("" for the hidden one) and its own.
     static QAction* ActionOf(Form& form, const char* menu, const char* item);
 
+    // The offscreen platform has no notification area: the toolkit is told to assume one, and
+    // every call the program makes is kept.
+    struct TrayCall {
+        int32_t message;
+        win32_testing::TrayIcon record;
+    };
+    static int TrayIconsPlaced() { return int(win32_testing::TrayIcons().size()); }
+
     std::vector<forms_testing::MsgBoxCall> boxes_;
+    std::vector<TrayCall> trayCalls_;
+    std::function<void(const TrayCall&)> onTrayCall_;  // runs inside the call
 
   private:
     std::string folder_;

@@ -3,6 +3,7 @@
 
 #include <QTest>
 
+#include <climits>
 #include <cstdint>
 #include <memory>
 
@@ -96,6 +97,14 @@ TEST_F(ResizeTest, ASizeFromCodeRaisesItAsADraggedBorderDoes) {
     main.SetWidth(8000);
     EXPECT_EQ(main.TxtMain.Width(), 8000 - 2755);
     EXPECT_EQ(sub.Width(), 8000);
+}
+
+TEST_F(ResizeTest, TheLargestHeightPutsTheResultWindowAtTheEndOfTheRangeNotAboveTheScreen) {
+    // A height the settings file may hold: the bottom edge does not wrap round to a negative top.
+    ::アルベドめいん& main = StartActive();
+    main.SetHeight(INT32_MAX);
+    EXPECT_EQ(Forms::FormSub->Top(), INT32_MAX);
+    EXPECT_EQ(Forms::FormSub->Height(), INT32_MAX - 360);
 }
 
 TEST_F(ResizeTest, AClosedResultWindowIsMadeAgainByTheNextResize) {

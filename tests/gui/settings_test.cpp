@@ -193,7 +193,7 @@ TEST_F(SettingsTest, StartUpTakesTheOptionsAndTheGeometryThatPassItsTests) {
             EXPECT_EQ(twins[i]->Checked(), c.options[i]);
             EXPECT_EQ(boxes[i]->Value(), c.options[i] ? 1 : 0);
         }
-        EXPECT_EQ(fake_tray::Placed(), c.options[2] ? 1 : 0);
+        EXPECT_EQ(TrayIconsPlaced(), c.options[2] ? 1 : 0);
         EXPECT_EQ(Topmost(main), c.options[1]);
         EXPECT_EQ((Geometry{main.Height(), main.Width(), main.Top(), main.Left()}), c.window);
         EXPECT_TRUE(boxes_.empty());

@@ -74,7 +74,7 @@ class ShutdownTest : public ProgramTest {
     void SetUp() override {
         ProgramTest::SetUp();
         Steps().clear();
-        fake_tray::OnCall = [](const fake_tray::Call& call) {
+        onTrayCall_ = [](const TrayCall& call) {
             if (call.message == NIM_DELETE) {
                 Steps().push_back("remove the icon");
             }
@@ -123,7 +123,7 @@ class ShutdownTest : public ProgramTest {
         EXPECT_FALSE(Forms::FormSub.IsLoaded());
         EXPECT_FALSE(Forms::frmVersion.IsLoaded());
         EXPECT_FALSE(Forms::frmHistory.IsLoaded());
-        EXPECT_EQ(fake_tray::Placed(), 0);
+        EXPECT_EQ(TrayIconsPlaced(), 0);
     }
 
     std::string Settings() const { return PathOf("りゅっく.ini"); }
@@ -189,7 +189,7 @@ TEST_F(ShutdownTest, EveryWayOfClosingWritesTheNineKeysInOrderAndEndsTheProgram)
             }
             ::アルベドめいん& main = StartAt(-450, 1200, 8025, 3015);
             SetOptions(main);  // "常駐させる" is on: closing still ends the program
-            ASSERT_EQ(fake_tray::Placed(), 1);
+            ASSERT_EQ(TrayIconsPlaced(), 1);
             const std::string expected = ProfileAfter(file.before, nine);
 
             Close(main, closing);

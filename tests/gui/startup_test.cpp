@@ -46,12 +46,12 @@ TEST_F(StartupTest, EachStepLeavesItsMark) {
     EXPECT_TRUE(main.Visible());
     EXPECT_EQ(main.TxtMain.Text(), u"");
 
-    ASSERT_EQ(fake_tray::Calls().size(), 1u);  // "常駐させる" is on by default
-    const fake_tray::Call& add = fake_tray::Calls()[0];
+    ASSERT_EQ(trayCalls_.size(), 1u);  // "常駐させる" is on by default
+    const TrayCall& add = trayCalls_[0];
     EXPECT_EQ(add.message, NIM_ADD);
-    EXPECT_EQ(add.hWnd, main.hWnd());
-    EXPECT_EQ(add.uID, 1);
-    EXPECT_EQ(add.tip, EncodeCp932(u"もじかえっこ"));
+    EXPECT_EQ(add.record.hWnd, main.hWnd());
+    EXPECT_EQ(add.record.uID, 1);
+    EXPECT_EQ(add.record.tip, u"もじかえっこ");
 }
 
 TEST_F(StartupTest, SavedSizeAndPlaceComeBeforeTheOpeningZoom) {
@@ -76,13 +76,13 @@ TEST_F(StartupTest, TheBoxesApplyTheOptionsInTheOrderOfTheMenu) {
             EncodeCp932(u"[設定]\r\nあにめ=1\r\n最前面=1\r\n常駐=1\r\nカタカナ=1\r\n位置=1\r\n"));
     bool topmostAtAdd = false;
     bool katakanaTwinAtAdd = true;
-    fake_tray::OnCall = [&](const fake_tray::Call&) {
+    onTrayCall_ = [&](const TrayCall&) {
         ::アルベドめいん& main = *Forms::アルベドめいん;
         topmostAtAdd = Topmost(main);
         katakanaTwinAtAdd = main.mnu隠しカタカナ.Checked();
     };
     ::アルベドめいん& main = Start();
-    EXPECT_EQ(fake_tray::Calls().size(), 1u);
+    EXPECT_EQ(trayCalls_.size(), 1u);
     EXPECT_TRUE(topmostAtAdd);
     EXPECT_FALSE(katakanaTwinAtAdd);
     EXPECT_TRUE(Topmost(main));
@@ -93,7 +93,7 @@ TEST_F(StartupTest, NoOptionOnMeansNoIconAndNoTopmost) {
     PutFile(PathOf("りゅっく.ini"),
             EncodeCp932(u"[設定]\r\nあにめ=0\r\n最前面=0\r\n常駐=0\r\nカタカナ=0\r\n位置=0\r\n"));
     ::アルベドめいん& main = Start();
-    EXPECT_TRUE(fake_tray::Calls().empty());
+    EXPECT_TRUE(trayCalls_.empty());
     EXPECT_FALSE(Topmost(main));
 }
 

@@ -200,6 +200,14 @@ TEST_F(WindowServicesTest, MainWindowAtTheTopMovedStraightDownStillDocks) {
     EXPECT_EQ(sub.Top(), 900 + Main().Height());
 }
 
+// A saved size may be as large as 32 bits hold: the bottom edge then stops at the range's end.
+TEST_F(WindowServicesTest, ALargestMainWindowDocksAtTheEndOfTheRange) {
+    Main().Move(1500, 900, Main().Width(), INT32_MAX);
+    EXPECT_EQ(DockedBottom, INT32_MAX);
+    EXPECT_EQ(Forms::FormSub->Top(), INT32_MAX);
+    EXPECT_EQ(Forms::FormSub->Left(), 1500);
+}
+
 TEST_F(WindowServicesTest, DockingLoadsAClosedResultWindowHidden) {
     Forms::FormSub.Unload();
     QCoreApplication::processEvents();

@@ -1,6 +1,11 @@
+#include <QAction>
+#include <QClipboard>
+#include <QMenu>
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QUrl>
+
+#include <memory>
 
 #include "platform/forms/text_model.h"
 #include "test_forms.h"
@@ -167,6 +172,59 @@ TEST_F(FormsTest, LockedBoxTakesFocusAndSelectionButNoTyping) {
     f.Txt.SetSelStart(0);
     f.Txt.SetSelLength(2);
     EXPECT_EQ(f.Txt.SelLength(), 2);
+}
+
+// The clipboard gets the program text of the selection, whatever breaks it holds.
+TEST_F(FormsTest, CopyAndCutTakeTheSelectionsProgramText) {
+    TestForm& f = *Win;
+    ShowActive(f);
+    f.Txt.SetFocus();
+    QPlainTextEdit* edit = EditOf(f.Txt, f);
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    const std::u16string text = u"あ\r\nい\rう\nえ\r\n";
+    auto select = [&](int start, int length) {
+        f.Txt.SetText(text);
+        f.Txt.SetSelStart(start);
+        f.Txt.SetSelLength(length);
+        clipboard->setText(QStringLiteral("before"));
+    };
+    auto menuCopy = [&] {
+        std::unique_ptr<QMenu> menu(edit->createStandardContextMenu());
+        QAction* copy = menu->findChild<QAction*>(QStringLiteral("edit-copy"));
+        ASSERT_TRUE(copy);
+        copy->trigger();
+    };
+    struct Case {
+        int start, length;
+        const char16_t* copied;
+    } cases[] = {
+        {0, 10, u"あ\r\nい\rう\nえ\r\n"},
+        {1, 3, u"\r\nい"},
+        {4, 3, u"\rう\n"},
+        {7, 3, u"え\r\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.start);
+        select(c.start, c.length);
+        QTest::keyClick(edit, Qt::Key_C, Qt::ControlModifier);
+        EXPECT_EQ(clipboard->text().toStdU16String(), c.copied);
+        select(c.start, c.length);
+        menuCopy();
+        EXPECT_EQ(clipboard->text().toStdU16String(), c.copied);
+        select(c.start, c.length);
+        QTest::keyClick(edit, Qt::Key_X, Qt::ControlModifier);
+        EXPECT_EQ(clipboard->text().toStdU16String(), c.copied);
+        EXPECT_EQ(f.Txt.Text(), text.substr(0, c.start) + text.substr(c.start + c.length));
+    }
+    // A locked box copies but does not cut.
+    f.Txt.SetLocked(true);
+    select(1, 3);
+    QTest::keyClick(edit, Qt::Key_X, Qt::ControlModifier);
+    EXPECT_EQ(clipboard->text(), QStringLiteral("before"));
+    EXPECT_EQ(f.Txt.Text(), text);
+    QTest::keyClick(edit, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(clipboard->text().toStdU16String(), u"\r\nい");
+    f.Txt.SetLocked(false);
 }
 
 TEST_F(FormsTest, HideSelectionFalseKeepsTheHighlightWithoutFocus) {

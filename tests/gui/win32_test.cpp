@@ -131,6 +131,64 @@ TEST_F(FormsTest, NotifyIconRecordIsReadAndNeedsANotificationArea) {
               (std::vector<int32_t>{519, 520}));
 }
 
+// Tests have the toolkit assume a notification area: the calls answer as with a real one, and
+// the placed icons are listed.
+TEST_F(FormsTest, AnAssumedNotificationAreaPlacesListsAndRemovesIcons) {
+    using win32_testing::TrayIcon;
+    TestForm& f = *Win;
+    OtherForm& other = *Other;
+    struct Heard {
+        int32_t message;
+        TrayIcon record;
+        size_t placedBefore;
+    };
+    std::vector<Heard> heard;
+    win32_testing::SetNotifyIconListener([&](int32_t message, const TrayIcon& record) {
+        heard.push_back({message, record, win32_testing::TrayIcons().size()});
+    });
+    win32_testing::SetNotificationAreaAvailable(true);
+
+    const auto add = Record(f.hWnd(), NIF_MESSAGE | NIF_ICON | NIF_TIP,
+                            "\x82\xe0\x82\xb6\x82\xa9\x82\xa6\x82\xc1\x82\xb1");
+    EXPECT_EQ(Shell_NotifyIconA(NIM_ADD, Record(other.hWnd(), NIF_ICON, "tip").data()), 1);
+    EXPECT_EQ(Shell_NotifyIconA(NIM_ADD, add.data()), 1);
+    const std::vector<TrayIcon> both{{f.hWnd(), 1, 1025, u"もじかえっこ"},
+                                     {other.hWnd(), 1, 0, u""}};
+    EXPECT_EQ(win32_testing::TrayIcons(), both);
+    EXPECT_EQ(Shell_NotifyIconA(NIM_ADD, add.data()), 0);                   // already placed
+    EXPECT_EQ(Shell_NotifyIconA(NIM_ADD, Record(12345, 7, "").data()), 0);  // no such window
+    auto tooShort = add;
+    tooShort[0] = 40;
+    EXPECT_EQ(Shell_NotifyIconA(NIM_ADD, tooShort.data()), 0);
+    EXPECT_EQ(win32_testing::TrayIcons(), both);
+
+    const auto remove = Record(f.hWnd(), NIF_MESSAGE | NIF_TIP, "");
+    EXPECT_EQ(Shell_NotifyIconA(NIM_DELETE, remove.data()), 1);
+    EXPECT_EQ(Shell_NotifyIconA(NIM_DELETE, remove.data()), 0);
+    EXPECT_EQ(win32_testing::TrayIcons(), std::vector<TrayIcon>{both[1]});
+    Other.Unload();  // takes its icons with it
+    EXPECT_TRUE(win32_testing::TrayIcons().empty());
+    win32_testing::SetNotifyIconListener(nullptr);
+    win32_testing::SetNotificationAreaAvailable(false);
+    EXPECT_EQ(Shell_NotifyIconA(NIM_ADD, add.data()), 0);
+    EXPECT_TRUE(win32_testing::TrayIcons().empty());
+
+    // Every call with a readable record, heard before it acts.
+    std::vector<std::pair<int32_t, size_t>> calls;
+    for (const Heard& h : heard) {
+        calls.push_back({h.message, h.placedBefore});
+    }
+    EXPECT_EQ(calls, (std::vector<std::pair<int32_t, size_t>>{{NIM_ADD, 0},
+                                                              {NIM_ADD, 1},
+                                                              {NIM_ADD, 2},
+                                                              {NIM_ADD, 2},
+                                                              {NIM_DELETE, 2},
+                                                              {NIM_DELETE, 1}}));
+    ASSERT_EQ(heard.size(), 6u);
+    EXPECT_EQ(heard[1].record, both[0]);
+    EXPECT_EQ(heard[4].record, (TrayIcon{f.hWnd(), 1, 1025, u""}));
+}
+
 TEST_F(FormsTest, SetPixelVDrawsOnTheSurfaceAndRepaintsOnce) {
     TestForm& f = *Win;
     f.Show();
