@@ -32,7 +32,7 @@ from desktop import (
     MAIN_CONVERT, MAIN_COPY, MAIN_END, MAIN_INPUT, MAIN_TO_ALBHED, MAIN_TO_JAPANESE,
     RESULT_COPY, TWIPS_PER_PIXEL, Capture, Desktop, Timeout, choose_from_menu_bar,
     click_below_menu, copy_of_program, menu_entries, popup_menus, slid_out, tray_icon,
-    version_text_risen, wait_for,
+    version_text_risen, wait_exit, wait_for,
 )
 from keyboard import bind_characters
 
@@ -126,8 +126,7 @@ class RunThroughTest(unittest.TestCase):
         return desk.wait_window("^もじかえっこ Ver", pid=self.process.pid)
 
     def wait_ended(self):
-        wait_for("the program to end", lambda: self.process.poll() is not None)
-        self.assertEqual(self.process.returncode, 0)
+        self.assertEqual(wait_exit(self.process, "the program to end"), 0)
 
     # ---- the input box, the conversion and the clipboard
 
