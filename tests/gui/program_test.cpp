@@ -10,6 +10,7 @@
 #include "modules/modFormUP.h"
 #include "platform/ansi/utf8.h"
 #include "platform/win32/win32.h"
+#include "tests/gui/module_state.h"
 
 void ProgramTest::SetUp() {
     std::string pattern = (std::filesystem::temp_directory_path() / "moji-gui-XXXXXX").string();
@@ -39,16 +40,7 @@ void ProgramTest::TearDown() {
     Forms::アルベドめいん.Unload();
     QCoreApplication::processEvents();  // the unloaded windows are destroyed
 
-    FormInfo = {};
-    ActiveFormFlag = 0;
-    PrevWndProc = 0;
-    MainMenuHandle = 0;
-    StatusTarget = nullptr;
-    DockedBottom = 0;
-    DockedLeft = 0;
-    MenuHintBusy = false;
-    ZoomFromRect = {};
-    ZoomToRect = {};
+    ResetModuleState();
     win32_testing::SetNotifyIconListener(nullptr);
     win32_testing::SetNotificationAreaAvailable(false);
     forms_testing::SetAppPath({});
