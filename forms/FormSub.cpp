@@ -32,4 +32,26 @@ FormSub::FormSub()
     Chk常駐.Click = [this] { Chk常駐_Click(); };
     Chkカタカナ.Click = [this] { Chkカタカナ_Click(); };
     Chk位置.Click = [this] { Chk位置_Click(); };
+
+    // Status-line hints.
+    MouseMove = [this](int, int, int, int) { Form_MouseMove(); };
+    LostFocus = [this] { Form_LostFocus(); };
+    Frame1.MouseMove = [this](int, int, int, int) { Frame1_MouseMove(); };
+    CmdCopy.MouseMove = [this](int, int, int, int) { CmdCopy_MouseMove(); };
+    CmdCopy.GotFocus = [this] { CmdCopy_GotFocus(); };
+    CmdClear.MouseMove = [this](int, int, int, int) { CmdClear_MouseMove(); };
+    CmdClear.GotFocus = [this] { CmdClear_GotFocus(); };
+    TxtMain.MouseMove = [this](int, int, int, int) { TxtMain_MouseMove(); };
+    TxtMain.GotFocus = [this] { TxtMain_GotFocus(); };
+    Chkアニメ.MouseMove = [this](int, int, int, int) { Chkアニメ_MouseMove(); };
+    Chkアニメ.GotFocus = [this] { Chkアニメ_GotFocus(); };
+    Chk手前表示.MouseMove = [this](int, int, int, int) { Chk手前表示_MouseMove(); };
+    Chk手前表示.GotFocus = [this] { Chk手前表示_GotFocus(); };
+    Chk常駐.MouseMove = [this](int, int, int, int) { Chk常駐_MouseMove(); };
+    Chk常駐.GotFocus = [this] { Chk常駐_GotFocus(); };
+    Chkカタカナ.MouseMove = [this](int, int, int, int) { Chkカタカナ_MouseMove(); };
+    Chkカタカナ.GotFocus = [this] { Chkカタカナ_GotFocus(); };
+    Chk位置.MouseMove = [this](int, int, int, int) { Chk位置_MouseMove(); };
+    Chk位置.GotFocus = [this] { Chk位置_GotFocus(); };
+    StatusLbl.MouseMove = [this](int, int, int, int) { StatusLbl_MouseMove(); };
 }

@@ -134,6 +134,29 @@ class FormSub : public Form {
     void Chk常駐_Click();
     void Chkカタカナ_Click();
     void Chk位置_Click();
+
+    // Status-line hints (FormSub_hints.cpp).
+    void ShowHint(const Control& control);
+    void Form_MouseMove();
+    void Form_LostFocus();
+    void Frame1_MouseMove();
+    void CmdCopy_MouseMove();
+    void CmdCopy_GotFocus();
+    void CmdClear_MouseMove();
+    void CmdClear_GotFocus();
+    void TxtMain_MouseMove();
+    void TxtMain_GotFocus();
+    void Chkアニメ_MouseMove();
+    void Chkアニメ_GotFocus();
+    void Chk手前表示_MouseMove();
+    void Chk手前表示_GotFocus();
+    void Chk常駐_MouseMove();
+    void Chk常駐_GotFocus();
+    void Chkカタカナ_MouseMove();
+    void Chkカタカナ_GotFocus();
+    void Chk位置_MouseMove();
+    void Chk位置_GotFocus();
+    void StatusLbl_MouseMove();
 };
 
 namespace Forms {

@@ -7,6 +7,7 @@
 #include "forms/アルベドめいん.h"
 #include "modules/Module1.h"
 #include "modules/blank_text.h"
+#include "modules/whole_number.h"
 
 namespace {
 
@@ -25,9 +26,9 @@ void FormSub::Form_Resize() {
     // Only the active window drives the other.
     if (ActiveFormFlag == 1) {
         auto& main = *Forms::アルベドめいん;
-        main.SetHeight(Height() + kHeightDifference);
+        main.SetHeight(SaturatingSum(Height(), kHeightDifference));
         main.SetWidth(Width());
-        const int32_t top = Top() - main.Height();
+        const int32_t top = SaturatingSum(Top(), -main.Height());
         main.SetTop(top <= 0 ? 0 : top);
     }
     StatusLbl.SetWidth(ScaleWidth());

@@ -43,4 +43,32 @@
     CmdEnd.Click = [this] { CmdEnd_Click(); };
     mnuEnd.Click = [this] { mnuEnd_Click(); };
     mnu隠しend.Click = [this] { mnu隠しend_Click(); };
+
+    // resize
+    Activate = [this] { Form_Activate(); };
+    Resize = [this] { Form_Resize(); };
+
+    // shutdown
+    QueryUnload = [this](int&, int) { Form_QueryUnload(); };  // closing is never refused
+    Unload = [this](int&) { Form_Unload(); };
+
+    // Status-line hints.
+    MouseMove = [this](int, int, int, int) { Form_MouseMove(); };
+    LostFocus = [this] { Form_LostFocus(); };
+    Frame1.MouseMove = [this](int, int, int, int) { Frame1_MouseMove(); };
+    Cmd変換.MouseMove = [this](int, int, int, int) { Cmd変換_MouseMove(); };
+    Cmd変換.GotFocus = [this] { Cmd変換_GotFocus(); };
+    CmdClear.MouseMove = [this](int, int, int, int) { CmdClear_MouseMove(); };
+    CmdClear.GotFocus = [this] { CmdClear_GotFocus(); };
+    CmdCopy.MouseMove = [this](int, int, int, int) { CmdCopy_MouseMove(); };
+    CmdCopy.GotFocus = [this] { CmdCopy_GotFocus(); };
+    CmdEnd.MouseMove = [this](int, int, int, int) { CmdEnd_MouseMove(); };
+    CmdEnd.GotFocus = [this] { CmdEnd_GotFocus(); };
+    Cmd小窓.MouseMove = [this](int, int, int, int) { Cmd小窓_MouseMove(); };
+    Cmd小窓.GotFocus = [this] { Cmd小窓_GotFocus(); };
+    TxtMain.MouseMove = [this](int, int, int, int) { TxtMain_MouseMove(); };
+    TxtMain.GotFocus = [this] { TxtMain_GotFocus(); };
+    Opt切り替え.MouseMove = [this](int Index, int, int, int, int) { Opt切り替え_MouseMove(Index); };
+    Opt切り替え.GotFocus = [this](int Index) { Opt切り替え_GotFocus(Index); };
+    StatusLbl.MouseMove = [this](int, int, int, int) { StatusLbl_MouseMove(); };
 }

@@ -190,6 +190,37 @@ class アルベドめいん : public Form {
     void mnuEnd_Click();
     void mnu隠しend_Click();
     void SelectAllInput();
+
+    // resize: this window's side of the pair of windows (アルベドめいん_resize.cpp).
+    void Form_Activate();
+    void Form_Resize();
+
+    // shutdown: the settings, the other windows, the icon and the window procedure
+    // (アルベドめいん_shutdown.cpp).
+    bool ShutdownDone = false;
+    void Form_QueryUnload();
+    void Form_Unload();
+
+    // Status-line hints (アルベドめいん_hints.cpp).
+    void ShowHint(const Control& control);
+    void Form_MouseMove();
+    void Form_LostFocus();
+    void Frame1_MouseMove();
+    void Cmd変換_MouseMove();
+    void Cmd変換_GotFocus();
+    void CmdClear_MouseMove();
+    void CmdClear_GotFocus();
+    void CmdCopy_MouseMove();
+    void CmdCopy_GotFocus();
+    void CmdEnd_MouseMove();
+    void CmdEnd_GotFocus();
+    void Cmd小窓_MouseMove();
+    void Cmd小窓_GotFocus();
+    void TxtMain_MouseMove();
+    void TxtMain_GotFocus();
+    void Opt切り替え_MouseMove(int Index);
+    void Opt切り替え_GotFocus(int Index);
+    void StatusLbl_MouseMove();
 };
 
 namespace Forms {

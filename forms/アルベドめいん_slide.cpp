@@ -4,6 +4,7 @@
 
 #include "forms/FormSub.h"
 #include "forms/アルベドめいん.h"
+#include "modules/whole_number.h"
 #include "platform/win32/win32.h"
 
 namespace {
@@ -15,7 +16,7 @@ constexpr int32_t kSlideStep = 30;  // twips a tick; the slide stops one step ab
 void アルベドめいん::ShowResult() {
     auto& result = *Forms::FormSub;
     if (mnuアニメ.Checked()) {
-        result.Move(Left(), Top() + Height(), result.Width(), result.Height());
+        result.Move(Left(), SaturatingSum(Top(), Height()), result.Width(), result.Height());
         result.Show();
         return;
     }
@@ -35,7 +36,7 @@ void アルベドめいん::Cmd小窓_Click() {
 void アルベドめいん::Timer1_Timer() {
     // Keep the result window behind; a raise without activation leaves the focus where it is.
     SetWindowPos(hWnd(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-    const int32_t line = Top() + Height() - kSlideStep;
+    const int32_t line = SaturatingSum(Top(), Height()) - kSlideStep;
     auto& result = *Forms::FormSub;
     if (SlideOut) {
         if (result.Top() >= line) {

@@ -6,6 +6,7 @@
 #include "forms/FormSub.h"
 #include "forms/アルベドめいん.h"
 #include "modules/Module2.h"
+#include "modules/whole_number.h"
 #include "platform/ansi/utf8.h"
 #include "platform/win32/win32.h"
 
@@ -41,7 +42,7 @@ std::u16string TrayMessageCaption(int32_t mouseMessage) {
 // The result window hangs at the main window's bottom-left corner, shown or hidden.
 void DockResultWindow() {
     auto& main = *Forms::アルベドめいん;
-    const int32_t bottom = main.Top() + main.Height();
+    const int32_t bottom = SaturatingSum(main.Top(), main.Height());
     const int32_t left = main.Left();
     if (DockedBottom == bottom && DockedLeft == left) {
         return;

@@ -1,7 +1,9 @@
 #include "modules/whole_number.h"
 
+#include <algorithm>
 #include <cfenv>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <string>
 
@@ -60,4 +62,14 @@ std::optional<int32_t> ParseWholeNumber(std::u16string_view text) {
     if (!(rounded >= -2147483648.0 && rounded <= 2147483647.0))
         return std::nullopt;
     return int32_t(rounded);
+}
+
+std::u16string WholeNumberText(int32_t value) {
+    const std::string digits = std::to_string(value);
+    return std::u16string(digits.begin(), digits.end());
+}
+
+int32_t SaturatingSum(int32_t a, int32_t b) {
+    const int64_t sum = int64_t(a) + int64_t(b);
+    return int32_t(std::clamp<int64_t>(sum, INT32_MIN, INT32_MAX));
 }

@@ -52,6 +52,15 @@ QString DataFolder() {
     return QDir::cleanPath(base + u"/mojikaekko"_qs);
 }
 
+// Root passes every access check, so a folder without any write permission bit counts as
+// read-only as well.
+bool Writable(const QString& folder) {
+    const QFileInfo info(folder);
+    constexpr auto anyWrite =
+        QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
+    return info.isWritable() && (info.permissions() & anyWrite);
+}
+
 }  // namespace
 
 std::u16string AppInfo::Path() const {
@@ -59,7 +68,7 @@ std::u16string AppInfo::Path() const {
         return PathOverride();
     }
     const QString folder = ExecutableFolder();
-    if (QFileInfo(folder).isWritable()) {
+    if (Writable(folder)) {
         return FromQ(QDir::cleanPath(folder));
     }
     const QString data = DataFolder();

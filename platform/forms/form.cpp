@@ -235,7 +235,8 @@ void Form::Impl::SyncFromWindow() {
     const QRect geo = window->geometry();
     const QMargins m(geo.left() - frame.left(), geo.top() - frame.top(),
                      frame.right() - geo.right(), frame.bottom() - geo.bottom());
-    // Until the window manager has framed the window, Qt shows it without a frame.
+    // A window shown (again) is reported without a frame until the window manager has framed
+    // it; only an exposed window without one has none.
     const bool exposed = window->windowHandle()->isExposed();
     if ((exposed || !m.isNull()) && (!framed || m != margins)) {
         framed = true;

@@ -6,6 +6,7 @@ Every process started here is stopped by its PID when the desktop closes.
 import os
 import pathlib
 import re
+import select
 import shutil
 import signal
 import subprocess
@@ -13,6 +14,20 @@ import tempfile
 import time
 
 TWIPS_PER_PIXEL = 15  # Xvfb runs at 96 DPI
+INPUT_BOX_TOP_LEFT = (180, 540)  # of the main window, in twips below its menu bar
+
+# Places in twips from the window layouts, below the menu bar: the centre of a control. The
+# frame of the main window is where the window's Resize puts it at the first width, 6930.
+MAIN_CONVERT = (180 + 1245 // 2, 90 + 375 // 2)
+MAIN_COPY = (4161 + 1245 // 2, 90 + 375 // 2)
+MAIN_END = (5490 + 1245 // 2, 90 + 375 // 2)
+MAIN_INPUT = (180 + 4200 // 2, 540 + 1215 // 2)
+MAIN_TO_ALBHED = (4560 + 180 + 1875 // 2, 540 + 300 + 345 // 2)  # in the frame "言語切り替え設定"
+MAIN_TO_JAPANESE = (4560 + 180 + 1905 // 2, 540 + 690 + 345 // 2)
+RESULT_COPY = (3135 + 1245 // 2, 60 + 375 // 2)
+
+# The version window's first line of text where it comes to rest, a client rectangle in pixels.
+VERSION_FIRST_LINE = tuple(t // TWIPS_PER_PIXEL for t in (930, 270, 2595, 180))
 
 
 class Timeout(AssertionError):
@@ -42,23 +57,165 @@ def wait_for(what, condition, timeout=15.0, interval=0.05):
         time.sleep(interval)
 
 
+def wait_exit(process, what, timeout=15.0):
+    """Waits for a started process to end and returns its exit status; fails with what."""
+    try:
+        return process.wait(timeout=timeout)
+    except subprocess.TimeoutExpired:
+        raise Timeout(f"timed out waiting for {what}") from None
+
+
 def copy_of_program(test, program):
-    """A copy of program in a fresh folder of its own, removed after test, so that its settings
-    and history stay out of the build tree. Returns (folder, copy)."""
-    folder = pathlib.Path(tempfile.mkdtemp(prefix="mojikaekko-e2e-"))
-    test.addCleanup(shutil.rmtree, folder, ignore_errors=True)
-    copy = folder / program.name
-    shutil.copy2(program, copy)
-    return folder, copy
+    """A copy of program in a fresh folder of its own, removed after test. Returns (folder, copy)."""
+    return copy_program(program, test.addCleanup)
 
 
-def _free_display():
-    for number in range(90, 200):
-        if not pathlib.Path(f"/tmp/.X{number}-lock").exists() and not pathlib.Path(
-            f"/tmp/.X11-unix/X{number}"
-        ).exists():
-            return number
-    raise RuntimeError("no free X display number")
+def _read_display(fd, timeout):
+    """The display number Xvfb writes to fd once it accepts connections."""
+    deadline = time.monotonic() + timeout
+    text = b""
+    while not text.endswith(b"\n"):
+        left = deadline - time.monotonic()
+        if left <= 0 or not select.select([fd], [], [], left)[0]:
+            raise Timeout("timed out waiting for Xvfb")
+        chunk = os.read(fd, 16)
+        if not chunk:
+            raise RuntimeError("Xvfb ended before it took a display")
+        text += chunk
+    return int(text)
+
+
+class Capture:
+    """A window's client area as the X server shows it, pixel by pixel."""
+
+    def __init__(self, desk, window):
+        _, _, self.width, self.height = window.client_geometry()
+        self.raw = subprocess.run(
+            ["import", "-window", window.wid, "-depth", "8", "rgb:-"],
+            env=desk.env, capture_output=True, timeout=30, check=True,
+        ).stdout
+
+    def pixel(self, x, y):
+        i = 3 * (y * self.width + x)
+        return tuple(self.raw[i:i + 3])
+
+    def points(self, inside=None, outside=()):
+        for y in range(self.height):
+            for x in range(self.width):
+                if inside and not contains(inside, x, y):
+                    continue
+                if any(contains(r, x, y) for r in outside):
+                    continue
+                yield self.pixel(x, y)
+
+
+def contains(rect, x, y):
+    left, top, width, height = rect
+    return left <= x < left + width and top <= y < top + height
+
+
+def menu_bar_twips(desk, window):
+    """The height of the main window's menu bar: where the white input box begins below it."""
+    _, _, width, height = window.client_geometry()
+    capture = Capture(desk, window)
+    column = INPUT_BOX_TOP_LEFT[0] // TWIPS_PER_PIXEL + 20
+    for row in range(height):
+        if capture.pixel(column, row) == (255, 255, 255):
+            return row * TWIPS_PER_PIXEL - INPUT_BOX_TOP_LEFT[1]
+    raise AssertionError("no input box in the main window")
+
+
+def click_below_menu(desk, window, place):
+    """Clicks at a place of the main window's layout, in twips below its menu bar."""
+    bar = menu_bar_twips(desk, window)
+    window.click_twips(place[0], place[1] + bar)
+
+
+def choose_from_menu_bar(desk, main, menu, entry):
+    """Chooses an entry of the main window's menu bar with the keyboard, both counted from 0."""
+    main.activate()
+    desk.key("alt")
+    desk.key(*["Right"] * menu, "Down", *["Down"] * entry, "Return")
+
+
+def slid_out(main, result):
+    """Whether the result window has come to rest at the end of its slide: on the first step of
+    30 twips that reaches the line 30 twips above the main window's bottom edge, so still behind
+    the main window."""
+    _, top, _, height = main.outer_twips()
+    return result.is_viewable() and top + height - 30 <= result.outer_twips()[1] < top + height
+
+
+def version_text_risen(desk, window):
+    """The version window's pixels once its text has risen into place, else None."""
+    capture = Capture(desk, window)
+    lit = sum(max(p) > 96 for p in capture.points(inside=VERSION_FIRST_LINE))
+    return capture if lit > 60 else None
+
+
+def menu_entries(desk, menu):
+    """The entries of an open popup menu from its pixels, top to bottom, as (y of the centre in
+    the menu, checked). An entry is a band of rows with text in it (a separator is thinner); it
+    is checked when its check column holds the dark pixels of a check mark."""
+    capture = Capture(desk, menu)
+    width, height = capture.width, capture.height
+    text_columns, check_columns = range(28, width - 8), range(3, 24)
+
+    def has_text(y):
+        background = capture.pixel(width - 4, y)  # also the colour of a highlighted entry
+        return any(
+            max(abs(a - b) for a, b in zip(capture.pixel(x, y), background)) > 80
+            for x in text_columns
+        )
+
+    bands, start = [], None
+    for y in range(height + 1):
+        if y < height and has_text(y):
+            start = y if start is None else start
+        elif start is not None:
+            if y - start >= 6:
+                bands.append((start, y))
+            start = None
+    entries = []
+    for top, bottom in bands:
+        dark = sum(
+            max(capture.pixel(x, y)) < 100
+            for y in range(max(0, top - 3), min(height, bottom + 3))
+            for x in check_columns
+        )
+        entries.append(((top + bottom) // 2, dark >= 5))
+    return entries
+
+
+def tray_icon(desk):
+    """(x, y, width, height) on the screen of the program's icon embedded in trayer, or None."""
+    for panel in desk.find_windows(class_name="trayer"):
+        tree = desk.run("xwininfo", "-tree", "-id", panel.wid, check=False)
+        found = re.search(
+            r'"もじかえっこ": \("mojikaekko" [^)]*\)\s+(\d+)x(\d+)\S*\s+\+(-?\d+)\+(-?\d+)', tree
+        )
+        if found:
+            width, height, x, y = (int(v) for v in found.groups())
+            return (x, y, width, height)
+    return None
+
+
+def unframed_windows(desk):
+    """The program's windows on the screen that the window manager does not frame: popup menus
+    and tooltips, as (window, height in pixels)."""
+    tree = desk.run("xwininfo", "-root", "-tree")
+    found = []
+    for wid in re.findall(r'^     (0x[0-9a-f]+) "[^"]*": \("mojikaekko"', tree, re.M):
+        info = desk.run("xwininfo", "-id", wid, check=False)
+        height = re.search(r"Height: (\d+)", info)
+        if "Override Redirect State: yes" in info and "IsViewable" in info and height:
+            found.append((Window(desk, wid), int(height.group(1))))
+    return found
+
+
+def popup_menus(desk):
+    """Tall enough for the eight entries of the notification-area menu; a tooltip is not."""
+    return [window for window, height in unframed_windows(desk) if height > 100]
 
 
 class Window:
@@ -135,11 +292,8 @@ class Desktop:
         self.env = None
 
     def __enter__(self):
-        number = _free_display()
-        self.display = f":{number}"
         self.env = {
             "PATH": os.environ.get("PATH", "/usr/bin:/bin"),
-            "DISPLAY": self.display,
             "HOME": str(self.home),
             "XDG_RUNTIME_DIR": str(self.home / "runtime"),
             "XDG_CONFIG_HOME": str(self.home / "config"),
@@ -149,11 +303,24 @@ class Desktop:
         }
         (self.home / "runtime").mkdir(mode=0o700)
         try:
-            self.start(
-                "Xvfb", self.display, "-screen", "0", f"{self.size[0]}x{self.size[1]}x24",
-                "-nolisten", "tcp", "-dpi", "96",
-            )
-            wait_for("Xvfb", lambda: self.run("xdpyinfo", check=False, quiet=True))
+            # Xvfb takes a free display itself: desktops of other test runs on the same machine
+            # start at the same time, and a number chosen beforehand could be taken meanwhile.
+            # Without -noreset a server that loses its last client resets, and a client that
+            # connects meanwhile fails.
+            readable, writable = os.pipe()
+            try:
+                self.start(
+                    "Xvfb", "-displayfd", str(writable), "-screen", "0",
+                    f"{self.size[0]}x{self.size[1]}x24", "-nolisten", "tcp", "-dpi", "96",
+                    "-noreset", pass_fds=(writable,),
+                )
+            finally:
+                os.close(writable)
+            try:
+                self.display = f":{_read_display(readable, timeout=15)}"
+            finally:
+                os.close(readable)
+            self.env["DISPLAY"] = self.display
             self.start("openbox", "--sm-disable")
             wait_for("openbox", self._window_manager_running)
             self.start(
@@ -181,15 +348,18 @@ class Desktop:
         return False
 
     def _window_manager_running(self):
-        out = self.run("xprop", "-root", "_NET_SUPPORTING_WM_CHECK", check=False, quiet=True)
-        return "window id" in out
+        # Openbox names itself first and sets the work area once it manages the screen.
+        out = self.run(
+            "xprop", "-root", "_NET_SUPPORTING_WM_CHECK", "_NET_WORKAREA", check=False, quiet=True
+        )
+        return "window id" in out and "_NET_WORKAREA(CARDINAL)" in out
 
-    def start(self, *command, env=None, cwd=None):
+    def start(self, *command, env=None, cwd=None, pass_fds=()):
         """Starts a process on this desktop; it is stopped when the desktop closes."""
         log = open(self.artifacts / f"{pathlib.Path(command[0]).name}.log", "ab")
         process = subprocess.Popen(
             command, env=env or self.env, cwd=cwd, stdout=log, stderr=subprocess.STDOUT,
-            stdin=subprocess.DEVNULL,
+            stdin=subprocess.DEVNULL, pass_fds=pass_fds,
         )
         log.close()
         self.processes.append(process)
@@ -240,7 +410,27 @@ class Desktop:
     def clipboard(self):
         return self.run("xclip", "-o", "-selection", "clipboard", check=False)
 
+    def set_clipboard(self, text):
+        """Puts text on the clipboard; xclip serves it until another program takes it."""
+        subprocess.run(
+            ["xclip", "-i", "-selection", "clipboard"], input=text, env=self.env, text=True,
+            timeout=30, check=True,
+        )
+        wait_for("xclip to hold the clipboard", lambda: self.clipboard() == text)
+
     def screenshot(self, name):
         path = self.artifacts / f"{name}.png"
         self.run("import", "-window", "root", str(path))
+        return path
+
+    def screenshot_windows(self, path, *windows, colours=64):
+        """Saves the part of the screen that the framed windows cover, in few colours."""
+        rects = [w.outer_geometry() for w in windows]
+        left, top = min(r[0] for r in rects), min(r[1] for r in rects)
+        right = max(r[0] + r[2] for r in rects)
+        bottom = max(r[1] + r[3] for r in rects)
+        self.run(
+            "import", "-window", "root", "-crop", f"{right - left}x{bottom - top}+{left}+{top}",
+            "+repage", "-colors", str(colours), "-strip", f"PNG8:{path}",
+        )
         return path

@@ -4,10 +4,12 @@ converts it back."""
 import os
 import pathlib
 import re
-import subprocess
 import unittest
 
-from desktop import TWIPS_PER_PIXEL, Desktop, copy_of_program, wait_for
+from desktop import (
+    MAIN_INPUT, MAIN_TO_JAPANESE, RESULT_COPY, Desktop, click_below_menu, copy_of_program,
+    wait_for,
+)
 from keyboard import bind_characters
 
 PROGRAM = pathlib.Path(os.environ["MOJIKAEKKO_PROGRAM"])
@@ -16,31 +18,6 @@ ARTIFACTS = pathlib.Path(os.environ["MOJIKAEKKO_ARTIFACTS"])
 JAPANESE = "かきくけこ「あ」"
 ALBHED = "アチルテヨ「あ」"
 
-# Places in twips from the window layouts, below the menu bar: the centre of a control.
-RESULT_COPY = (3135 + 1245 // 2, 60 + 375 // 2)
-MAIN_INPUT = (180 + 4200 // 2, 540 + 1215 // 2)
-MAIN_TO_JAPANESE = (4560 + 180 + 1905 // 2, 540 + 690 + 345 // 2)  # in the frame "言語切り替え設定"
-MAIN_INPUT_TOP = (180, 540)
-
-
-def menu_bar_twips(desk, window):
-    """The height of the main window's menu bar: where the white input box begins below it."""
-    _, _, width, height = window.client_geometry()
-    pixels = subprocess.run(
-        ["import", "-window", window.wid, "-depth", "8", "rgb:-"],
-        env=desk.env, capture_output=True, timeout=30, check=True,
-    ).stdout
-    column = MAIN_INPUT_TOP[0] // TWIPS_PER_PIXEL + 20
-    for row in range(height):
-        at = (row * width + column) * 3
-        if pixels[at : at + 3] == b"\xff\xff\xff":
-            return row * TWIPS_PER_PIXEL - MAIN_INPUT_TOP[1]
-    raise AssertionError("no input box in the main window")
-
-
-def click_below_menu(desk, window, place):
-    bar = menu_bar_twips(desk, window)
-    window.click_twips(place[0], place[1] + bar)
 
 
 def stacked_above(desk, upper, lower):

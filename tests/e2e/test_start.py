@@ -6,7 +6,7 @@ import shutil
 import subprocess
 import unittest
 
-from desktop import Desktop, copy_of_program, wait_for
+from desktop import Desktop, copy_of_program, wait_exit, wait_for
 
 PROGRAM = pathlib.Path(os.environ["MOJIKAEKKO_PROGRAM"])
 ARTIFACTS = pathlib.Path(os.environ["MOJIKAEKKO_ARTIFACTS"])
@@ -55,11 +55,8 @@ class StartTest(unittest.TestCase):
             self.assertFalse(functions & MWM_FUNC_MAXIMIZE or decorations & MWM_DECOR_MAXIMIZE)
 
             window.close()
-            try:
-                process.wait(timeout=15)
-            except subprocess.TimeoutExpired:
-                self.fail("the program did not end when its main window was closed")
-            self.assertEqual(process.returncode, 0)
+            status = wait_exit(process, "the program to end when its main window was closed")
+            self.assertEqual(status, 0)
 
     def test_without_a_display_it_says_so_and_fails(self):
         env = {"PATH": os.environ.get("PATH", "/usr/bin:/bin"), "HOME": str(self.folder)}

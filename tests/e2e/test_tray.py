@@ -3,11 +3,10 @@ main window."""
 
 import os
 import pathlib
-import re
 import shutil
 import unittest
 
-from desktop import Desktop, Window, copy_of_program, wait_for
+from desktop import Desktop, copy_of_program, popup_menus, tray_icon, unframed_windows, wait_for
 
 PROGRAM = pathlib.Path(os.environ["MOJIKAEKKO_PROGRAM"])
 ARTIFACTS = pathlib.Path(os.environ["MOJIKAEKKO_ARTIFACTS"])
@@ -15,37 +14,6 @@ ARTIFACTS = pathlib.Path(os.environ["MOJIKAEKKO_ARTIFACTS"])
 
 def setUpModule():
     shutil.rmtree(ARTIFACTS, ignore_errors=True)  # no screenshot or log of an earlier run
-
-
-def tray_icon(desk):
-    """(x, y, width, height) on the screen of the program's icon embedded in trayer, or None."""
-    for panel in desk.find_windows(class_name="trayer"):
-        tree = desk.run("xwininfo", "-tree", "-id", panel.wid, check=False)
-        found = re.search(
-            r'"もじかえっこ": \("mojikaekko" [^)]*\)\s+(\d+)x(\d+)\S*\s+\+(-?\d+)\+(-?\d+)', tree
-        )
-        if found:
-            width, height, x, y = (int(v) for v in found.groups())
-            return (x, y, width, height)
-    return None
-
-
-def unframed_windows(desk):
-    """The program's windows on the screen that the window manager does not frame: popup menus
-    and tooltips, as (window, height in pixels)."""
-    tree = desk.run("xwininfo", "-root", "-tree")
-    found = []
-    for wid in re.findall(r'^     (0x[0-9a-f]+) "[^"]*": \("mojikaekko"', tree, re.M):
-        info = desk.run("xwininfo", "-id", wid, check=False)
-        height = re.search(r"Height: (\d+)", info)
-        if "Override Redirect State: yes" in info and "IsViewable" in info and height:
-            found.append((Window(desk, wid), int(height.group(1))))
-    return found
-
-
-def popup_menus(desk):
-    """Tall enough for the eight entries of the menu; a tooltip is not."""
-    return [window for window, height in unframed_windows(desk) if height > 100]
 
 
 def tooltips(desk):

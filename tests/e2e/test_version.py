@@ -6,7 +6,7 @@ import pathlib
 import subprocess
 import unittest
 
-from desktop import TWIPS_PER_PIXEL, Desktop, copy_program, wait_for
+from desktop import TWIPS_PER_PIXEL, Desktop, copy_program, version_text_risen, wait_for
 
 PROGRAM = pathlib.Path(os.environ["MOJIKAEKKO_PROGRAM"])
 ARTIFACTS = pathlib.Path(os.environ["MOJIKAEKKO_ARTIFACTS"])
@@ -17,43 +17,9 @@ def px(twips):
 
 
 # Client-area rectangles (x, y, width, height) in pixels.
-FIRST_LINE_AT_REST = (px(930), px(270), px(2595), px(180))
 TEXT_AT_REST = (px(930), px(270), px(2595), px(2331))
 ICON = (px(150), px(420), px(480), px(480))
 OK_LABEL = (px(3150), px(2130), px(465), px(225))
-
-
-class Capture:
-    """The client area's pixels as the X server shows them."""
-
-    def __init__(self, desk, window):
-        _, _, self.width, self.height = window.client_geometry()
-        self.raw = subprocess.run(
-            ["import", "-window", window.wid, "-depth", "8", "rgb:-"],
-            env=desk.env, capture_output=True, timeout=30, check=True,
-        ).stdout
-
-    def pixel(self, x, y):
-        i = 3 * (y * self.width + x)
-        return tuple(self.raw[i:i + 3])
-
-    def points(self, inside=None, outside=()):
-        for y in range(self.height):
-            for x in range(self.width):
-                if inside and not contains(inside, x, y):
-                    continue
-                if any(contains(r, x, y) for r in outside):
-                    continue
-                yield self.pixel(x, y)
-
-
-def contains(rect, x, y):
-    left, top, width, height = rect
-    return left <= x < left + width and top <= y < top + height
-
-
-def bright(pixel):
-    return max(pixel) > 96
 
 
 class VersionWindowTest(unittest.TestCase):
@@ -87,12 +53,10 @@ class VersionWindowTest(unittest.TestCase):
             except AssertionError:
                 self.fail(f"outer left, top, width, height {tuple(seen)}")
 
-            def risen():
-                capture = Capture(desk, version)
-                lit = sum(bright(p) for p in capture.points(inside=FIRST_LINE_AT_REST))
-                return capture if lit > 60 else None
-
-            capture = wait_for("the version text to rise into place", risen, timeout=20)
+            capture = wait_for(
+                "the version text to rise into place",
+                lambda: version_text_risen(desk, version), timeout=20,
+            )
             desk.screenshot("version-window")
             self.assertEqual((capture.width, capture.height), (254, 166))
 

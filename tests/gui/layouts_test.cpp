@@ -21,6 +21,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "forms/FormSub.h"
@@ -31,7 +32,8 @@
 namespace {
 
 // The windows as their layouts build them, without the Load of start-up, which sizes, captions
-// and checks them.
+// and checks them, and without the hint that the text box with the focus writes into the status
+// line. The main window's Resize would lay out and place the program's result window.
 template <class T>
 class LayoutHandle : public FormSlot {
   public:
@@ -41,6 +43,10 @@ class LayoutHandle : public FormSlot {
     std::unique_ptr<Form> Make() override {
         auto form = std::make_unique<T>();
         form->Load = nullptr;
+        form->TxtMain.GotFocus = nullptr;
+        if constexpr (std::is_same_v<T, ::アルベドめいん>) {
+            form->Resize = nullptr;
+        }
         return form;
     }
 };

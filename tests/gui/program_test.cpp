@@ -10,12 +10,15 @@
 #include "modules/modFormUP.h"
 #include "platform/ansi/utf8.h"
 #include "platform/win32/win32.h"
+#include "tests/gui/module_state.h"
 
 void ProgramTest::SetUp() {
     std::string pattern = (std::filesystem::temp_directory_path() / "moji-gui-XXXXXX").string();
     folder_ = mkdtemp(pattern.data());
     forms_testing::SetAppPath(DecodeUtf8(folder_));
     forms_testing::SetCommandLine({});
+    boxes_.clear();
+    trayCalls_.clear();
     forms_testing::SetMsgBoxAnswerer([this](const forms_testing::MsgBoxCall& call) {
         boxes_.push_back(call);
         return vbOK;
@@ -32,20 +35,12 @@ void ProgramTest::SetUp() {
 }
 
 void ProgramTest::TearDown() {
+    onTrayCall_ = nullptr;  // it may hold a finished test's locals; shutdown removes the icon
     Forms::FormSub.Unload();
     Forms::アルベドめいん.Unload();
     QCoreApplication::processEvents();  // the unloaded windows are destroyed
 
-    FormInfo = {};
-    ActiveFormFlag = 0;
-    PrevWndProc = 0;
-    MainMenuHandle = 0;
-    StatusTarget = nullptr;
-    DockedBottom = 0;
-    DockedLeft = 0;
-    MenuHintBusy = false;
-    ZoomFromRect = {};
-    ZoomToRect = {};
+    ResetModuleState();
     win32_testing::SetNotifyIconListener(nullptr);
     win32_testing::SetNotificationAreaAvailable(false);
     forms_testing::SetAppPath({});

@@ -1,5 +1,6 @@
 #include <QClipboard>
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include "test_forms.h"
@@ -65,6 +66,20 @@ TEST(Services, AppPathIsTheProgramsFolderOrTheUsersWhenThatIsReadOnly) {
     forms_testing::SetExecutableFolder({});
     qputenv("XDG_DATA_HOME", xdg);
     qputenv("HOME", realHome);
+}
+
+TEST(Services, AppPathLeavesAFolderWithoutWritePermissionEvenForRoot) {
+    QTemporaryDir bin, data;
+    QFile::setPermissions(bin.path(), QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup |
+                                          QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther);
+    const QByteArray xdg = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", data.path().toUtf8());
+    forms_testing::SetExecutableFolder(bin.path().toStdU16String());
+    EXPECT_EQ(QString::fromStdU16String(App.Path()), data.path() + "/mojikaekko");
+    QFile::setPermissions(bin.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    EXPECT_EQ(QString::fromStdU16String(App.Path()), bin.path());
+    forms_testing::SetExecutableFolder({});
+    qputenv("XDG_DATA_HOME", xdg);
 }
 
 TEST(Services, ClipboardTakesPlainText) {

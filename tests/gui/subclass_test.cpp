@@ -158,6 +158,9 @@ TEST_F(WindowServicesTest, LeftButtonRestoresAMinimisedMainWindow) {
 }
 
 TEST_F(WindowServicesTest, LeftButtonShowsAHiddenMainWindowAndLoadsNoResultWindow) {
+    // The first showing's Resize lays out the result window, so the main window has been shown.
+    Main().Show();
+    Main().Hide();
     Forms::FormSub.Unload();
     QCoreApplication::processEvents();
     ASSERT_FALSE(Main().Visible());
@@ -195,6 +198,14 @@ TEST_F(WindowServicesTest, MainWindowAtTheTopMovedStraightDownStillDocks) {
     Main().Move(1500, 900, Main().Width(), Main().Height());
     EXPECT_EQ(sub.Left(), 1500);
     EXPECT_EQ(sub.Top(), 900 + Main().Height());
+}
+
+// A saved size may be as large as 32 bits hold: the bottom edge then stops at the range's end.
+TEST_F(WindowServicesTest, ALargestMainWindowDocksAtTheEndOfTheRange) {
+    Main().Move(1500, 900, Main().Width(), INT32_MAX);
+    EXPECT_EQ(DockedBottom, INT32_MAX);
+    EXPECT_EQ(Forms::FormSub->Top(), INT32_MAX);
+    EXPECT_EQ(Forms::FormSub->Left(), 1500);
 }
 
 TEST_F(WindowServicesTest, DockingLoadsAClosedResultWindowHidden) {

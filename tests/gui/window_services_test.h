@@ -14,6 +14,7 @@
 #include "platform/forms/forms.h"
 #include "platform/win32/win32.h"
 #include "resources/menu_hints.h"
+#include "tests/gui/module_state.h"
 #include "tests/unit/temp_folder.h"
 
 class WindowServicesTest : public testing::Test {
@@ -39,17 +40,6 @@ class WindowServicesTest : public testing::Test {
         QCoreApplication::processEvents();  // the unloaded windows are destroyed
         ResetModuleState();
         forms_testing::SetAppPath({});
-    }
-
-    static void ResetModuleState() {
-        PrevWndProc = 0;
-        MainMenuHandle = 0;
-        StatusTarget = nullptr;
-        DockedBottom = 0;
-        DockedLeft = 0;
-        MenuHintBusy = false;
-        ZoomFromRect = {};
-        ZoomToRect = {};
     }
 
     アルベドめいん& Main() { return *main_; }

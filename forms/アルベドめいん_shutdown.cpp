@@ -1,0 +1,53 @@
+// The end of the program, whatever closes the main window: the options and the geometry go to
+// the settings file, the other windows and the notification-area icon go, and the window gets
+// its own procedure back. Closing is never refused, with "常駐させる" on too.
+
+#include <string>
+
+#include "forms/FormSub.h"
+#include "forms/frmHistory.h"
+#include "forms/frmVersion.h"
+#include "forms/アルベドめいん.h"
+#include "modules/Module1.h"
+#include "modules/Module2.h"
+#include "modules/modFormUP.h"
+#include "modules/whole_number.h"
+
+namespace {
+
+std::u16string OptionText(const Menu& item) {
+    return item.Checked() ? u"1" : u"0";
+}
+
+}  // namespace
+
+void アルベドめいん::Form_QueryUnload() {
+    // A key that cannot be written shows its own box; the next key is written all the same.
+    const std::u16string path = SettingsPath();
+    WriteIni(u"設定", u"あにめ", OptionText(mnuアニメ), path);
+    WriteIni(u"設定", u"最前面", OptionText(mnu最前面), path);
+    WriteIni(u"設定", u"常駐", OptionText(mnu常駐), path);
+    WriteIni(u"設定", u"カタカナ", OptionText(mnuカタカナ), path);
+    WriteIni(u"設定", u"位置", OptionText(mnu位置), path);
+    // A minimised window's measures are no place to open at: the saved ones stay.
+    if (WindowState() != vbMinimized) {
+        WriteIni(u"位置情報", u"FrmHeight", WholeNumberText(Height()), path);
+        WriteIni(u"位置情報", u"FrmWidth", WholeNumberText(Width()), path);
+        WriteIni(u"位置情報", u"FrmTop", WholeNumberText(Top()), path);
+        WriteIni(u"位置情報", u"FrmLeft", WholeNumberText(Left()), path);
+    }
+    ZoomClose(hWnd());
+    // A handle's Unload makes no window that is not loaded.
+    Forms::FormSub.Unload();
+    Forms::frmVersion.Unload();
+    Forms::frmHistory.Unload();
+    TrayDeleteIcon();
+    UnhookMainWindow();
+    ShutdownDone = true;
+}
+
+void アルベドめいん::Form_Unload() {
+    if (!ShutdownDone) {
+        UnhookMainWindow();
+    }
+}
