@@ -94,39 +94,18 @@ TEST_F(FormsTest, BorderStylesGiveTheirKindsOfWindow) {
     Fixed.Unload();
 }
 
-namespace {
-// A sizable tool window whose list follows its width, as the history window's does.
-class ToolForm : public Form {
-  public:
-    ToolForm()
-        : Form({.Caption = u"道具",
-                .ClientWidth = 4680,
-                .ClientHeight = 3330,
-                .BorderStyle = vbSizableToolWindow}) {
-        Load = [this] { widthAtLoad = Width(); };
-        Resize = [this] {
-            List.SetWidth(Width() - 100);
-            scaleWidthAtResize = ScaleWidth();
-        };
-    }
-    ListBox List{this, {.Left = 0, .Top = 0, .Width = 4695, .Height = 2220}};
-    int32_t widthAtLoad = 0;
-    int32_t scaleWidthAtResize = 0;
-};
-FormHandle<ToolForm> Tool;
-}  // namespace
-
-// The first window of its border style in a run: Load already sees the outer size.
+// The first window of its border style in a run: from its Load on, its size holds the frame.
 TEST_F(FormsTest, TheFirstWindowOfItsKindHasItsFrameFromLoadOn) {
-    ToolForm& t = *Tool;
+    OtherForm& t = *Other;  // made and loaded
+    const int32_t widthAtLoad = t.Width();
+    t.Resize = [&t] { t.Cmd.SetWidth(t.Width() - 100); };  // as the history window's list
     t.Show();
     Settle();
     const QRect frame = WidgetOf(t)->frameGeometry();
     ASSERT_GT(frame.width(), WidgetOf(t)->width());  // the offscreen platform draws a frame
-    EXPECT_EQ(t.widthAtLoad, ToTwips(frame.width()));
+    EXPECT_EQ(widthAtLoad, ToTwips(frame.width()));
     EXPECT_EQ(t.Width(), ToTwips(frame.width()));
-    EXPECT_EQ(t.List.Width(), t.Width() - 100);
-    Tool.Unload();
+    EXPECT_EQ(t.Cmd.Width(), t.Width() - 100);
 }
 
 // A frame other than the last window of the kind had: the window is placed in it anew, and its
@@ -135,8 +114,13 @@ TEST_F(FormsTest, AFrameOtherThanExpectedRaisesResize) {
     for (bool sizeSet : {false, true}) {
         SCOPED_TRACE(sizeSet ? "outer size set in Load" : "size from the layout");
         forms_testing::SetFrameSeen(vbSizableToolWindow, QMargins());
-        ToolForm& t = *Tool;
-        EXPECT_EQ(t.Width(), ToTwips(ToPixels(4680)));
+        OtherForm& t = *Other;
+        EXPECT_EQ(t.Width(), ToTwips(ToPixels(3000)));
+        int32_t scaleWidthAtResize = 0;
+        t.Resize = [&] {
+            t.Cmd.SetWidth(t.Width() - 100);
+            scaleWidthAtResize = t.ScaleWidth();
+        };
         if (sizeSet) {
             t.Move(600, 900, 6000, 4500);
         }
@@ -147,12 +131,12 @@ TEST_F(FormsTest, AFrameOtherThanExpectedRaisesResize) {
         EXPECT_EQ(t.Width(), sizeSet ? 6000 : ToTwips(frame.width()));
         EXPECT_EQ(ToPixels(t.Width()), frame.width());
         EXPECT_EQ(t.ScaleWidth(), ToTwips(WidgetOf(t)->width()));
-        EXPECT_EQ(t.List.Width(), t.Width() - 100);
-        EXPECT_EQ(t.scaleWidthAtResize, t.ScaleWidth());
+        EXPECT_EQ(t.Cmd.Width(), t.Width() - 100);
+        EXPECT_EQ(scaleWidthAtResize, t.ScaleWidth());
         if (sizeSet) {
             EXPECT_EQ(frame.topLeft(), QPoint(ToPixels(600), ToPixels(900)));
         }
-        Tool.Unload();
+        Other.Unload();
         Settle();
     }
 }
