@@ -1,5 +1,6 @@
 #include "platform/forms/list_box.h"
 
+#include <QKeyEvent>
 #include <QListWidget>
 
 #include "platform/forms/qt_bridge.h"
@@ -7,12 +8,44 @@
 using namespace forms_detail;
 
 namespace {
+
+// The system's list box: while nothing is selected the cursor is on no entry, so the first key
+// that moves it selects one (End the last, PageDown a page below the first, any other the
+// first). Qt puts its cursor on the first entry unselected, and a key that leaves it there, or
+// Down past it, would skip the first entry.
+class RowList : public QListWidget {
+  protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        if (!selectionModel()->hasSelection()) {
+            selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+        }
+        QListWidget::keyPressEvent(event);
+    }
+    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override {
+        if (currentIndex().isValid() || count() == 0) {
+            return QListWidget::moveCursor(action, modifiers);
+        }
+        const QModelIndex first = model()->index(0, 0);
+        if (action == MoveEnd) {
+            return model()->index(count() - 1, 0);
+        }
+        if (action == MovePageDown) {
+            selectionModel()->setCurrentIndex(first, QItemSelectionModel::NoUpdate);
+            const QModelIndex below = QListWidget::moveCursor(action, modifiers);
+            selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+            return below;
+        }
+        return first;
+    }
+};
+
 QListWidget* ListOf(QWidget* widget) {
     return static_cast<QListWidget*>(widget);
 }
+
 }  // namespace
 
-ListBox::ListBox(Container* parent, const ControlProps& p) : Control(parent, p, new QListWidget) {
+ListBox::ListBox(Container* parent, const ControlProps& p) : Control(parent, p, new RowList) {
     QListWidget* list = ListOf(widget());
     list->setSelectionMode(QAbstractItemView::SingleSelection);
     list->setUniformItemSizes(true);

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QKeySequence>
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -276,6 +277,75 @@ TEST_F(HistoryWindowTest, SelectingAnEntryShowsTheWholeFileWithCrLfAfterEveryLin
     EXPECT_EQ(history.txt履歴詳細.Text(), u"zero\r\n");
     history.lst履歴一覧.SetListIndex(0);
     EXPECT_EQ(history.txt履歴詳細.Text(), u"first\r\nsecond\r\nthird\nstill third\r\n");
+}
+
+// As in the system's list box, nothing selected means the cursor is on no entry: the first key
+// that moves it selects an entry, and every later one the entry it lands on.
+TEST_F(HistoryWindowTest, EveryKeyThatMovesTheCursorSelectsAndShowsAnEntry) {
+    struct Case {
+        int files;
+        std::vector<Qt::Key> keys;
+        int selected;  // -1: none
+    };
+    const Case cases[] = {
+        {0, {Qt::Key_Down}, -1},
+        {0, {Qt::Key_Home}, -1},
+        {0, {Qt::Key_Up}, -1},
+        {0, {Qt::Key_End}, -1},
+        {0, {Qt::Key_PageDown}, -1},
+        {1, {Qt::Key_Down}, 0},
+        {1, {Qt::Key_Home}, 0},
+        {1, {Qt::Key_Up}, 0},
+        {1, {Qt::Key_End}, 0},
+        {1, {Qt::Key_PageDown}, 0},
+        {1, {Qt::Key_PageUp}, 0},
+        {3, {Qt::Key_Down}, 0},
+        {3, {Qt::Key_Home}, 0},
+        {3, {Qt::Key_Up}, 0},
+        {3, {Qt::Key_End}, 2},
+        {3, {Qt::Key_PageDown}, 2},  // the list is taller than three rows
+        {3, {Qt::Key_PageUp}, 0},
+        {3, {Qt::Key_Down, Qt::Key_Down}, 1},
+        {3, {Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down}, 2},
+        {3, {Qt::Key_End, Qt::Key_Up}, 1},
+        {3, {Qt::Key_End, Qt::Key_Home}, 0},
+        {3, {Qt::Key_End, Qt::Key_PageUp}, 0},
+    };
+    const std::u16string texts[] = {u"zero\r\n", u"one\r\n", u"two\r\n"};  // by file number
+    for (const Case& c : cases) {
+        std::filesystem::remove_all(Folder());
+        std::filesystem::create_directory(Folder());
+        for (int n = 0; n < c.files; ++n) {
+            Put(n, EncodeUtf8(texts[n]));
+        }
+        frmHistory& history = Open();
+        QString keys;
+        for (Qt::Key key : c.keys) {
+            Key(key);
+            keys += QKeySequence(key).toString() + ' ';
+        }
+        const std::string what = std::to_string(c.files) + " files, " + keys.toStdString();
+        EXPECT_EQ(history.lst履歴一覧.ListIndex(), c.selected) << what;
+        EXPECT_EQ(history.txt履歴詳細.Text(),
+                  c.selected < 0 ? u"" : texts[c.files - 1 - c.selected])
+            << what;
+        Forms::frmHistory.Unload();
+    }
+
+    // In a list longer than a page, PageDown goes a page below the first entry, as from it.
+    for (int n = 0; n < 40; ++n) {
+        Put(n, "text\r\n");
+    }
+    Open();
+    Key(Qt::Key_Home);
+    Key(Qt::Key_PageDown);
+    const int pageBelowFirst = Forms::frmHistory->lst履歴一覧.ListIndex();
+    EXPECT_GT(pageBelowFirst, 0);
+    EXPECT_LT(pageBelowFirst, 39);
+    Forms::frmHistory.Unload();
+    Open();
+    Key(Qt::Key_PageDown);
+    EXPECT_EQ(Forms::frmHistory->lst履歴一覧.ListIndex(), pageBelowFirst);
 }
 
 TEST_F(HistoryWindowTest, AnEntryWhoseFileIsGoneKeepsTheTextOneThatCannotBeReadEmptiesIt) {
