@@ -37,6 +37,7 @@ class frmHistory : public Form {
     void lst履歴一覧_Click();
     void lst履歴一覧_DblClick();
     void lst履歴一覧_KeyPress(int& KeyAscii);
+    bool entryShown_ = false;  // an entry's file has been put into txt履歴詳細
 };
 
 namespace Forms {

@@ -66,10 +66,15 @@ void frmHistory::lst履歴一覧_Click() {
         text += u"\r\n";
     }
     txt履歴詳細.SetText(text);
+    entryShown_ = true;
 }
 
 void frmHistory::lst履歴一覧_DblClick() {
-    Forms::アルベドめいん->TxtMain.SetText(txt履歴詳細.Text());
+    // Before any entry was shown an empty box is no choice, and would wipe the typed input.
+    const std::u16string text = txt履歴詳細.Text();
+    if (entryShown_ || !text.empty()) {
+        Forms::アルベドめいん->TxtMain.SetText(text);
+    }
     UnloadForm(*this);
 }
 

@@ -108,6 +108,15 @@ class HistoryWindowTest : public testing::Test {
         }
     }
 
+    // Replaces the text of the box below the list, going there and back with Tab.
+    static void TypeInTheBox(const char* text) {
+        QTest::keyClick(ListWidget(), Qt::Key_Tab);
+        QTest::keyClick(TextWidget(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(TextWidget(), Qt::Key_Delete);
+        QTest::keyClicks(TextWidget(), text);
+        QTest::keyClick(TextWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    }
+
   private:
     TempFolder program_;
 };
@@ -389,16 +398,41 @@ TEST_F(HistoryWindowTest, EnterOrADoubleClickPutsTheShownTextBackAndEscOnlyClose
     }
 }
 
-TEST_F(HistoryWindowTest, EnterBeforeAnyEntryIsShownPutsTheEmptyText) {
-    for (bool withFiles : {false, true}) {
-        if (withFiles) {
-            Put(0, "zero\r\n");
+// A key that chose nothing must not wipe what the user typed into the input box; what the user
+// chose or typed in the box, even an empty text, goes back.
+TEST_F(HistoryWindowTest, EnterOrADoubleClickBeforeAnyEntryIsShownKeepsTheInput) {
+    struct Case {
+        const char* what;
+        int files;
+        void (*act)();
+        std::u16string input;
+    };
+    const Case cases[] = {
+        {"Enter in an empty list", 0, [] { Key(Qt::Key_Return); }, u"typed before"},
+        {"Enter before a selection", 2, [] { Key(Qt::Key_Return); }, u"typed before"},
+        {"double click below the entries", 2,
+         [] {
+             QWidget* rows = ListWidget()->viewport();
+             QTest::mouseDClick(WindowOf(*Forms::frmHistory)->windowHandle(), Qt::LeftButton, {},
+                                rows->mapTo(rows->window(), QPoint(5, rows->height() - 5)));
+         },
+         u"typed before"},
+        {"Enter after typing in the box", 2, [] { TypeInTheBox("new"), Key(Qt::Key_Return); },
+         u"new"},
+        {"Enter after emptying a shown entry", 2,
+         [] { ClickEntry(0), TypeInTheBox(""), Key(Qt::Key_Return); }, u""},
+    };
+    for (const Case& c : cases) {
+        std::filesystem::remove_all(Folder());
+        std::filesystem::create_directory(Folder());
+        for (int n = 0; n < c.files; ++n) {
+            Put(n, "text " + std::to_string(n) + "\r\n");
         }
         Forms::アルベドめいん->TxtMain.SetText(u"typed before");
         Open();
-        Key(Qt::Key_Return);
-        EXPECT_FALSE(Forms::frmHistory.IsLoaded());
-        EXPECT_EQ(Forms::アルベドめいん->TxtMain.Text(), u"") << withFiles;
+        c.act();
+        EXPECT_FALSE(Forms::frmHistory.IsLoaded()) << c.what;
+        EXPECT_EQ(Forms::アルベドめいん->TxtMain.Text(), c.input) << c.what;
     }
 }
 
