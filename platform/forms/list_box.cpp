@@ -1,7 +1,9 @@
 #include "platform/forms/list_box.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QListWidget>
+#include <QStyledItemDelegate>
 
 #include "platform/forms/qt_bridge.h"
 
@@ -39,6 +41,35 @@ class RowList : public QListWidget {
     }
 };
 
+// A row of the system's list box is one line of the list's font. Qt would break a row at a line
+// end, and size every row by the glyphs of the first entry, so control characters other than
+// TAB and the separators that break lines are shown as the replacement character (the entry
+// keeps them), and a row is as tall as a line of the font.
+class OneLineRows : public QStyledItemDelegate {
+  public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        QSize size = QStyledItemDelegate::sizeHint(option, index);
+        QStyleOptionViewItem line = option;
+        initStyleOption(&line, index);
+        line.text = QStringLiteral(" ");
+        const QWidget* view = option.widget;
+        QStyle* style = view ? view->style() : QApplication::style();
+        size.setHeight(style->sizeFromContents(QStyle::CT_ItemViewItem, &line, {}, view).height());
+        return size;
+    }
+    QString displayText(const QVariant& value, const QLocale& /*locale*/) const override {
+        QString text = value.toString();
+        for (QChar& c : text) {
+            if ((c.category() == QChar::Other_Control && c != u'\t') || c == QChar::LineSeparator ||
+                c == QChar::ParagraphSeparator) {
+                c = QChar::ReplacementCharacter;
+            }
+        }
+        return text;
+    }
+};
+
 QListWidget* ListOf(QWidget* widget) {
     return static_cast<QListWidget*>(widget);
 }
@@ -49,6 +80,7 @@ ListBox::ListBox(Container* parent, const ControlProps& p) : Control(parent, p, 
     QListWidget* list = ListOf(widget());
     list->setSelectionMode(QAbstractItemView::SingleSelection);
     list->setUniformItemSizes(true);
+    list->setItemDelegate(new OneLineRows(list));
     QObject::connect(list, &QListWidget::itemSelectionChanged, list, [this] { Raise(Click); });
     ApplyColours();
 }

@@ -3,6 +3,8 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyledItemDelegate>
 
 #include "test_forms.h"
 
@@ -155,6 +157,50 @@ TEST_F(FormsTest, ListBoxRaisesClickOnEveryChangeOfSelection) {
     EXPECT_EQ(f.Lst.List(7), u"");
     f.Lst.Clear();
     EXPECT_EQ(f.Lst.ListCount(), 0);
+}
+
+// Each entry takes one row, as in the system's list box, whatever control characters it holds;
+// what the program reads back is the entry as added.
+TEST_F(FormsTest, ListBoxShowsEveryEntryOnOneRowWithControlCharactersReplaced) {
+    TestForm& f = *Win;
+    ShowActive(f);
+    struct Case {
+        std::u16string entry, shown;
+    };
+    const Case cases[] = {
+        {u"\x01\x02"
+         u"bin\x7f\x1b",
+         u"\uFFFD\uFFFDbin\uFFFD\uFFFD"},  // a binary file first
+        {u"a\nb", u"a\uFFFDb"},
+        {u"a\rb\r\n", u"a\uFFFDb\uFFFD\uFFFD"},
+        {u"c1\u0085\u009f", u"c1\uFFFD\uFFFD"},
+        {u"line\u2028para\u2029", u"line\uFFFDpara\uFFFD"},
+        {u"tab\tkept", u"tab\tkept"},
+        {u"かな 😀", u"かな 😀"},
+    };
+    for (const Case& c : cases) {
+        f.Lst.AddItem(c.entry);
+    }
+    auto* list = f.impl().window->findChild<QListWidget*>();
+    auto* rows = qobject_cast<QStyledItemDelegate*>(list->itemDelegate());
+    ASSERT_NE(rows, nullptr);
+    QStyleOptionViewItem option;
+    option.initFrom(list);
+    option.font = list->font();
+    QStyleOptionViewItem plain = option;
+    plain.features = QStyleOptionViewItem::HasDisplay;
+    plain.text = QStringLiteral("plain");
+    const int rowHeight =
+        list->style()->sizeFromContents(QStyle::CT_ItemViewItem, &plain, {}, list).height();
+    for (int i = 0; i < f.Lst.ListCount(); ++i) {
+        const QModelIndex index = list->model()->index(i, 0);
+        EXPECT_EQ(rows->displayText(index.data(), QLocale()),
+                  QString::fromStdU16String(cases[i].shown))
+            << i;
+        EXPECT_EQ(rows->sizeHint(option, index).height(), rowHeight) << i;
+        EXPECT_EQ(list->visualRect(index).height(), rowHeight) << i;
+        EXPECT_EQ(f.Lst.List(i), cases[i].entry) << i;
+    }
 }
 
 TEST_F(FormsTest, LabelsBreakLinesAtCrAndFontsAreSubstituted) {
