@@ -104,6 +104,29 @@ class HistoryTest(unittest.TestCase):
             main.close()
             process.wait(timeout=15)
 
+    def test_down_and_enter_put_the_newest_text_back(self):
+        """The keyboard path: the first Down selects the newest entry, not the one below it."""
+        with Desktop(ARTIFACTS) as desk:
+            process = desk.start(str(self.program), cwd=self.folder)
+            main = desk.wait_window("^もじかえっこ", pid=process.pid)
+            main.activate()
+            self.open_from_menu(desk, main, process.pid)
+            history = desk.wait_window("^履歴一覧$", pid=process.pid)
+            wait_for("the history window to be active",
+                     lambda: desk.xdotool("getactivewindow").strip() == history.wid)
+            desk.key("Down")
+            desk.screenshot("history-down")
+            desk.key("Return")
+            desk.wait_gone(history)
+
+            main.activate()
+            desk.key("ctrl+a", "ctrl+c")
+            copied = wait_for("the input text on the clipboard", desk.clipboard)
+            self.assertEqual(copied.replace("\r\n", "\n"), "さんばんめ\nにぎょうめ\n")
+
+            main.close()
+            process.wait(timeout=15)
+
 
 if __name__ == "__main__":
     unittest.main()
