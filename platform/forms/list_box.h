@@ -1,6 +1,8 @@
 #pragma once
 // An unsorted list box. Its height is used as set, not rounded to whole rows. Click is raised on
-// every change of the selection, by the mouse, the keys or ListIndex.
+// every change of the selection, by the mouse, the keys or ListIndex. With nothing selected the
+// first key that moves the cursor selects an entry (Down, Up, Home the first, End the last).
+// Every entry shows on one row; List gives it back as added, control characters included.
 
 #include <string>
 
