@@ -1,7 +1,10 @@
 // The convert command of the main window on a large input: from the click to the result shown in
-// the result window, the history file written. Offscreen windows, a program folder of its own.
+// the result window, the history file written; and typing into a large input. Offscreen windows,
+// a program folder of its own.
 
 #include <QApplication>
+#include <QKeyEvent>
+#include <QPlainTextEdit>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -11,6 +14,7 @@
 
 #include "forms/FormSub.h"
 #include "forms/アルベドめいん.h"
+#include "platform/forms/form_impl.h"
 #include "platform/win32/win32.h"
 
 namespace {
@@ -70,11 +74,43 @@ void BM_ConvertCommand(benchmark::State& state) {
     forms_testing::SetAppPath(u"");
 }
 
+// One character typed at the end of an input box that holds state.range(0) KiB in lines of
+// state.range(1) units, until it is painted.
+void BM_TypeIntoLargeInput(benchmark::State& state) {
+    QTemporaryDir folder;
+    forms_testing::SetAppPath(folder.path().toStdU16String());
+    forms_testing::SetCommandLine({});
+    win32_testing::SetAnimationDuration(0);
+
+    auto& main = *Forms::アルベドめいん;
+    main.Show();
+    main.TxtMain.SetText(SampleText(size_t(state.range(0)) * 1024 / 2, size_t(state.range(1))));
+    auto* box = main.impl().window->findChild<QPlainTextEdit*>();
+    box->setFocus();
+    main.TxtMain.SetSelStart(int32_t(main.TxtMain.Text().size()));
+    QCoreApplication::processEvents();
+    for (auto _ : state) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+        QCoreApplication::sendEvent(box, &press);
+        QCoreApplication::processEvents();  // laid out and painted
+    }
+    benchmark::DoNotOptimize(main.TxtMain.Text().size());
+
+    Forms::アルベドめいん.Unload();
+    QCoreApplication::processEvents();
+    forms_testing::SetAppPath(u"");
+}
+
 }  // namespace
 
 BENCHMARK(BM_ConvertCommand)
     ->ArgNames({"KiB", "line"})
     ->ArgsProduct({{64, 1024}, {40, 0}})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK(BM_TypeIntoLargeInput)
+    ->ArgNames({"KiB", "line"})
+    ->ArgsProduct({{1024}, {40, 0}})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
