@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Writes a C++ source that returns the bytes of a file:
 #   cmake -DINPUT=file -DOUTPUT=file.cpp -DFUNCTION=Name -DHEADER=header.h -P embed_file.cmake
 file(READ "${INPUT}" hex HEX)

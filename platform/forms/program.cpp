@@ -29,6 +29,7 @@ int RunProgram(int argc, char** argv, const std::function<void()>& start) {
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setApplicationName(ToQ(App.Title()));
+    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.mojikaekko.mojikaekko"));
     QObject::connect(&app, &QGuiApplication::commitDataRequest, &app, [](QSessionManager&) {
         for (Form* form : AllForms()) {
             UnloadForm(*form, vbAppWindows);

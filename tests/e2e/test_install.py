@@ -19,6 +19,7 @@ CMAKE = os.environ.get("MOJIKAEKKO_CMAKE", "cmake")
 ARTIFACTS = pathlib.Path(os.environ["MOJIKAEKKO_ARTIFACTS"])
 
 SETTINGS = "りゅっく.ini"
+APP_ID = "io.github.mojikaekko.mojikaekko"  # the desktop entry's name and the metadata's id
 ICON_SIZES = (16, 32, 48, 64, 128, 256)
 PREFIX = None
 HOME = None  # for the filter and man, so nothing they cache lands in the prefix
@@ -68,8 +69,9 @@ def run(command, stdin=b""):
 class InstalledFilesTest(unittest.TestCase):
     def test_everything_lands_in_the_standard_folders_and_nothing_else_does(self):
         expected = sorted(
-            ["bin/albhed", "bin/mojikaekko", "share/applications/mojikaekko.desktop",
-             "share/man/man1/albhed.1"]
+            ["bin/albhed", "bin/mojikaekko", f"share/applications/{APP_ID}.desktop",
+             "share/doc/mojikaekko/LICENSE", "share/man/man1/albhed.1",
+             f"share/metainfo/{APP_ID}.metainfo.xml"]
             + [f"share/icons/hicolor/{n}x{n}/apps/mojikaekko.png" for n in ICON_SIZES]
         )
         self.assertEqual(files_under(PREFIX), expected)
@@ -82,8 +84,19 @@ class InstalledFilesTest(unittest.TestCase):
                 icon = PREFIX / f"share/icons/hicolor/{n}x{n}/apps/mojikaekko.png"
                 self.assertEqual(png_size(icon), (n, n))
 
+    def test_software_centre_metadata_is_valid_and_names_the_desktop_entry(self):
+        metainfo = PREFIX / f"share/metainfo/{APP_ID}.metainfo.xml"
+        self.assertTrue(shutil.which("appstreamcli"), "appstream is missing")
+        result = run(["appstreamcli", "validate", "--pedantic", "--no-net", str(metainfo)])
+        self.assertEqual(result.returncode, 0, (result.stdout + result.stderr).decode())
+        self.assertNotIn(b"P: ", result.stdout)  # not even a pedantic remark
+        text = metainfo.read_text(encoding="utf-8")
+        self.assertIn(f"<id>{APP_ID}</id>", text)
+        self.assertIn(f'<launchable type="desktop-id">{APP_ID}.desktop</launchable>', text)
+        self.assertIn('<release version="1.4.0.7"', text)
+
     def test_desktop_entry_is_valid_and_starts_the_installed_program_on_one_file(self):
-        entry = PREFIX / "share/applications/mojikaekko.desktop"
+        entry = PREFIX / f"share/applications/{APP_ID}.desktop"
         self.assertTrue(shutil.which("desktop-file-validate"), "desktop-file-utils is missing")
         result = run(["desktop-file-validate", str(entry)])
         # Warnings and hints leave the exit status at 0; only silence is a clean entry.
