@@ -6,15 +6,20 @@ namespace {
 
 constexpr char32_t kReplacement = 0xFFFD;
 
-struct Sequence {
-    char32_t code;  // kReplacement when ill-formed
-    size_t length;
-    bool valid;
-};
+void AppendUtf16(std::u16string& text, char32_t code) {
+    if (code >= 0x10000) {
+        code -= 0x10000;
+        text.push_back(char16_t(0xD800 + (code >> 10)));
+        text.push_back(char16_t(0xDC00 + (code & 0x3FF)));
+    } else {
+        text.push_back(char16_t(code));
+    }
+}
 
-// The sequence at the start of a non-empty string, with the limits of the second byte
-// that rule out overlong forms, surrogates and codes above U+10FFFF.
-Sequence NextSequence(std::string_view s) {
+}  // namespace
+
+// The limits of the second byte rule out overlong forms, surrogates and codes above U+10FFFF.
+Utf8Sequence NextUtf8Sequence(std::string_view s) {
     const uint8_t b0 = uint8_t(s[0]);
     if (b0 < 0x80)
         return {b0, 1, true};
@@ -54,21 +59,9 @@ Sequence NextSequence(std::string_view s) {
     return {code, length, true};
 }
 
-void AppendUtf16(std::u16string& text, char32_t code) {
-    if (code >= 0x10000) {
-        code -= 0x10000;
-        text.push_back(char16_t(0xD800 + (code >> 10)));
-        text.push_back(char16_t(0xDC00 + (code & 0x3FF)));
-    } else {
-        text.push_back(char16_t(code));
-    }
-}
-
-}  // namespace
-
 bool IsValidUtf8(std::string_view bytes) {
     while (!bytes.empty()) {
-        const Sequence s = NextSequence(bytes);
+        const Utf8Sequence s = NextUtf8Sequence(bytes);
         if (!s.valid)
             return false;
         bytes.remove_prefix(s.length);
@@ -80,7 +73,7 @@ std::u16string DecodeUtf8(std::string_view bytes) {
     std::u16string text;
     text.reserve(bytes.size());
     while (!bytes.empty()) {
-        const Sequence s = NextSequence(bytes);
+        const Utf8Sequence s = NextUtf8Sequence(bytes);
         AppendUtf16(text, s.code);
         bytes.remove_prefix(s.length);
     }

@@ -4,6 +4,16 @@
 #include <string>
 #include <string_view>
 
+// The character at the start of a non-empty string: its code and the length of its sequence.
+// An ill-formed sequence gives U+FFFD, the length of its longest valid beginning (at least 1)
+// and valid false.
+struct Utf8Sequence {
+    char32_t code;
+    size_t length;
+    bool valid;
+};
+Utf8Sequence NextUtf8Sequence(std::string_view bytes);
+
 // Well-formed UTF-8: no overlong forms, no surrogates, nothing above U+10FFFF.
 bool IsValidUtf8(std::string_view bytes);
 

@@ -1,0 +1,134 @@
+#include "reading/kanji_reading.h"
+
+#include "convert/albhed.h"
+#include "platform/ansi/utf8.h"
+#include "reading/mecab_analyser.h"
+
+namespace {
+
+// MeCab's lattice grows with its input: a longer run is analysed in pieces.
+constexpr size_t kPieceLimit = 64 * 1024;
+
+bool IsKanji(char32_t c) {
+    return (c >= 0x3400 && c <= 0x4DBF) || (c >= 0x4E00 && c <= 0x9FFF) ||
+           (c >= 0xF900 && c <= 0xFAFF) || (c >= 0x20000 && c <= 0x3FFFF) ||
+           (c >= 0x3005 && c <= 0x3007);  // 々 〆 〇
+}
+
+bool HoldsKanji(std::string_view utf8) {
+    while (!utf8.empty()) {
+        const Utf8Sequence s = NextUtf8Sequence(utf8);
+        if (IsKanji(s.code)) {
+            return true;
+        }
+        utf8.remove_prefix(s.length);
+    }
+    return false;
+}
+
+// Katakana ァ..ヶ and ヽヾ to their hiragana; the long vowel mark and the rest as they are.
+void AppendHiragana(std::string_view katakana, std::string& out) {
+    while (!katakana.empty()) {
+        const Utf8Sequence s = NextUtf8Sequence(katakana);
+        const char32_t c = s.code;
+        if (s.valid && ((c >= 0x30A1 && c <= 0x30F6) || c == 0x30FD || c == 0x30FE)) {
+            const std::u16string hiragana(1, char16_t(c - 0x60));
+            out += EncodeUtf8(hiragana);
+        } else {
+            out.append(katakana.substr(0, s.length));
+        }
+        katakana.remove_prefix(s.length);
+    }
+}
+
+void AnalysePiece(std::string_view piece, std::string& out) {
+    size_t written = 0;
+    const bool analysed = Analyser().Words(piece, [&](const Word& word) {
+        out.append(piece.substr(written, word.offset - written));
+        const std::string_view surface = piece.substr(word.offset, word.length);
+        if (!word.reading.empty() && HoldsKanji(surface)) {
+            AppendHiragana(word.reading, out);
+        } else {
+            out.append(surface);
+        }
+        written = word.offset + word.length;
+    });
+    if (!analysed) {
+        written = 0;
+    }
+    out.append(piece.substr(written));
+}
+
+// One run outside brackets and line ends.
+void ReadRun(std::string_view run, std::string& out) {
+    if (!HoldsKanji(run)) {
+        out.append(run);
+        return;
+    }
+    while (!run.empty()) {
+        const size_t cut = run.size() <= kPieceLimit ? run.size() : ReadingCut(run, kPieceLimit);
+        AnalysePiece(run.substr(0, cut), out);
+        run.remove_prefix(cut);
+    }
+}
+
+}  // namespace
+
+const char* const kReadingMissing =
+    "漢字の読みには MeCab と辞書が必要です: apt install libmecab2 mecab-ipadic-utf8 / "
+    "reading kanji needs MeCab and its dictionary: apt install libmecab2 mecab-ipadic-utf8";
+
+bool ReadingAvailable() {
+    return Analyser().Available();
+}
+
+void ReadKanjiInto(std::string_view utf8, std::string& out, bool& passThrough) {
+    const uint8_t* brackets = TablesFor(0, false).bracket;
+    size_t runStart = 0;
+    size_t i = 0;
+    while (i < utf8.size()) {
+        const Utf8Sequence s = NextUtf8Sequence(utf8.substr(i));
+        const uint8_t bracket = s.valid && s.code < 0x10000 ? brackets[s.code] : 0;
+        const bool lineEnd = s.code == u'\r' || s.code == u'\n' || s.code == 0;
+        if (passThrough) {
+            passThrough = bracket != 2;
+            out.append(utf8.substr(i, s.length));
+            runStart = i + s.length;
+        } else if (bracket == 1 || lineEnd || !s.valid) {
+            ReadRun(utf8.substr(runStart, i - runStart), out);
+            out.append(utf8.substr(i, s.length));
+            passThrough = bracket == 1;
+            runStart = i + s.length;
+        }
+        i += s.length;
+    }
+    ReadRun(utf8.substr(runStart), out);
+}
+
+std::string ReadKanji(std::string_view utf8) {
+    std::string out;
+    out.reserve(utf8.size());
+    bool passThrough = false;
+    ReadKanjiInto(utf8, out, passThrough);
+    return out;
+}
+
+size_t ReadingCut(std::string_view utf8, size_t limit) {
+    if (utf8.size() <= limit) {
+        return utf8.size();
+    }
+    size_t lastCut = 0;
+    size_t firstFit = 0;
+    for (size_t i = 0; i < limit;) {
+        const Utf8Sequence s = NextUtf8Sequence(utf8.substr(i));
+        if (i + s.length > limit) {
+            break;
+        }
+        i += s.length;
+        firstFit = i;
+        if (!IsKanji(s.code)) {
+            lastCut = i;
+        }
+    }
+    return lastCut != 0 ? lastCut : (firstFit != 0 ? firstFit : limit);
+}

@@ -1,0 +1,26 @@
+// Kanji read as kana before the conversion: every word that holds a kanji becomes its reading in
+// hiragana, everything else stays as written.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// Whether the analyser (MeCab and its UTF-8 dictionary) is there. The first call loads it.
+bool ReadingAvailable();
+
+// What to install when it is not: one line in Japanese and English, without a line end.
+extern const char* const kReadingMissing;
+
+// Appends utf8 to out with every word that holds a kanji replaced by the dictionary's reading in
+// hiragana. Line ends, spaces, words the dictionary does not know and bracketed passages (the
+// brackets of the conversion into アルベド語) stay exactly as written; passThrough carries the
+// bracket state from one piece of a text to the next, false at its start. Without the analyser
+// the text comes out unchanged.
+void ReadKanjiInto(std::string_view utf8, std::string& out, bool& passThrough);
+
+// The whole of one text.
+std::string ReadKanji(std::string_view utf8);
+
+// Where a piece of at most limit bytes of utf8 may end for the analysis: after the last character
+// that is not a kanji, so no word is cut; limit itself (at a character's start) when there is none.
+size_t ReadingCut(std::string_view utf8, size_t limit);
