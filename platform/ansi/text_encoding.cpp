@@ -24,7 +24,25 @@ std::u16string DecodeUtf16(std::string_view bytes, bool bigEndian) {
     return text;
 }
 
+bool Cp932AllDefined(std::string_view bytes) {
+    while (!bytes.empty()) {
+        const Cp932Char c = DecodeCp932Char(bytes);
+        if (!c.defined)
+            return false;
+        bytes.remove_prefix(c.length);
+    }
+    return true;
+}
+
 }  // namespace
+
+bool ReadsAsUtf8(std::string_view bytes) {
+    if (!IsValidUtf8(bytes))
+        return false;
+    // Half-width katakana in code page 932 pair up as valid UTF-8 of Latin letters ("ﾃｽ" reads
+    // "ý"), which code page 932 cannot hold: such a file was written in code page 932.
+    return Cp932CanEncode(DecodeUtf8(bytes)) || !Cp932AllDefined(bytes);
+}
 
 std::u16string DecodeText(std::string_view bytes, Encoding encoding) {
     if (bytes.starts_with(kUtf8Mark))
@@ -34,7 +52,7 @@ std::u16string DecodeText(std::string_view bytes, Encoding encoding) {
             return DecodeUtf16(bytes.substr(kUtf16LeMark.size()), false);
         if (bytes.starts_with(kUtf16BeMark))
             return DecodeUtf16(bytes.substr(kUtf16BeMark.size()), true);
-        if (IsValidUtf8(bytes))
+        if (ReadsAsUtf8(bytes))
             return DecodeUtf8(bytes);
     }
     return DecodeCp932(bytes);
