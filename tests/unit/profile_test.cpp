@@ -374,13 +374,17 @@ TEST(WritePrivateProfileString, NoRegularFileFails) {
     EXPECT_FALSE(std::filesystem::exists(dir / "p.ini"));
 }
 
+// A settings file kept in a folder of dotfiles and linked from the program's folder.
 TEST(WritePrivateProfileString, KeepsPermissionsOwnerAndLinks) {
-    TempFolder dir;
-    const std::string real = dir / "real.ini";
+    TempFolder dir, dotfiles;
+    const std::string real = dotfiles / "real.ini";
     PutFile(real, "[s]\r\nk=1\r\n");
     chmod(real.c_str(), 0640);
-    ASSERT_EQ(chown(real.c_str(), geteuid(), getegid()), 0);
-    symlink("real.ini", (dir / "link.ini").c_str());
+    // Root can give the file to someone else, and must give it back after the write.
+    const uid_t owner = geteuid() == 0 ? 65534 : geteuid();
+    const gid_t group = geteuid() == 0 ? 65534 : getegid();
+    ASSERT_EQ(chown(real.c_str(), owner, group), 0);
+    symlink(real.c_str(), (dir / "link.ini").c_str());
     EXPECT_NE(WritePrivateProfileStringA("s", "k", "2", (dir / "link.ini").c_str()), 0);
     EXPECT_EQ(FileBytes(real), "[s]\r\nk=2\r\n");
     struct stat st;
@@ -388,7 +392,10 @@ TEST(WritePrivateProfileString, KeepsPermissionsOwnerAndLinks) {
     EXPECT_TRUE(S_ISLNK(st.st_mode));
     ASSERT_EQ(stat(real.c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 07777, 0640u);
-    EXPECT_EQ(dir.Count(), 2u);
+    EXPECT_EQ(st.st_uid, owner);
+    EXPECT_EQ(st.st_gid, group);
+    EXPECT_EQ(dir.Count(), 1u);
+    EXPECT_EQ(dotfiles.Count(), 1u);
 
     const mode_t mask = umask(022);
     EXPECT_NE(WritePrivateProfileStringA("s", "k", "v", (dir / "new.ini").c_str()), 0);
