@@ -62,7 +62,7 @@ void アルベドめいん::SelectAllInput() {
     TxtMain.SetSelLength(int32_t(TxtMain.Text().size()));
 }
 
-void アルベドめいん::TxtMain_OLEDragDrop(const std::optional<std::vector<std::u16string>>& Files,
+void アルベドめいん::TxtMain_OLEDragDrop(const std::optional<std::vector<std::filesystem::path>>& Files,
                                          int, int, int, int) {
     if (!Files || Files->empty()) {
         MsgBox(u"不正なデータ形式です。", vbCritical, App.EXEName());
