@@ -4,6 +4,7 @@
 #include "platform/ansi/utf8.h"
 
 #include <cstdint>
+#include <optional>
 
 namespace {
 
@@ -34,14 +35,22 @@ bool Cp932AllDefined(std::string_view bytes) {
     return true;
 }
 
+// The text of bytes that read as UTF-8 (ReadsAsUtf8), else nothing.
+std::optional<std::u16string> Utf8Reading(std::string_view bytes) {
+    if (!IsValidUtf8(bytes))
+        return std::nullopt;
+    std::u16string text = DecodeUtf8(bytes);
+    // Half-width katakana in code page 932 pair up as valid UTF-8 of Latin letters ("ﾃｽ" reads
+    // "ý"), which code page 932 cannot hold: such a file was written in code page 932.
+    if (!Cp932CanEncode(text) && Cp932AllDefined(bytes))
+        return std::nullopt;
+    return text;
+}
+
 }  // namespace
 
 bool ReadsAsUtf8(std::string_view bytes) {
-    if (!IsValidUtf8(bytes))
-        return false;
-    // Half-width katakana in code page 932 pair up as valid UTF-8 of Latin letters ("ﾃｽ" reads
-    // "ý"), which code page 932 cannot hold: such a file was written in code page 932.
-    return Cp932CanEncode(DecodeUtf8(bytes)) || !Cp932AllDefined(bytes);
+    return Utf8Reading(bytes).has_value();
 }
 
 std::u16string DecodeText(std::string_view bytes, Encoding encoding) {
@@ -52,8 +61,8 @@ std::u16string DecodeText(std::string_view bytes, Encoding encoding) {
             return DecodeUtf16(bytes.substr(kUtf16LeMark.size()), false);
         if (bytes.starts_with(kUtf16BeMark))
             return DecodeUtf16(bytes.substr(kUtf16BeMark.size()), true);
-        if (ReadsAsUtf8(bytes))
-            return DecodeUtf8(bytes);
+        if (auto text = Utf8Reading(bytes))
+            return std::move(*text);
     }
     return DecodeCp932(bytes);
 }
