@@ -82,6 +82,17 @@ TEST(Services, AppPathLeavesAFolderWithoutWritePermissionEvenForRoot) {
     qputenv("XDG_DATA_HOME", xdg);
 }
 
+// A folder whose name is no UTF-8 (code page 932 on a Linux disk) is the folder of that name.
+TEST(Services, AppPathKeepsTheBytesOfTheFoldersName) {
+    QTemporaryDir parent;
+    const std::filesystem::path bin =
+        std::filesystem::path(QFile::encodeName(parent.path()).toStdString()) / "\x82\xA0/";
+    std::filesystem::create_directory(bin);
+    forms_testing::SetExecutableFolder(bin);
+    EXPECT_EQ(App.Path().native(), bin.parent_path().native());
+    forms_testing::SetExecutableFolder({});
+}
+
 TEST(Services, ClipboardTakesPlainText) {
     EXPECT_TRUE(Clipboard.Clear());
     EXPECT_TRUE(Clipboard.SetText(u"アルベド\r\n語"));
