@@ -7,9 +7,9 @@
 // in the same form, mark included; a value that code page 932 cannot hold comes back with "?"
 // for what it lacks. Any other file, and a new one, is code page 932.
 //
-// path is the file system's path as it stands (UTF-8 on Linux), not code page 932. Only a
-// regular file is read or written: a FIFO, a device or a folder reads as missing and fails a
-// write.
+// path is the bytes the system names the file by, whatever their encoding (not converted from
+// code page 932). Only a regular file is read or written: a FIFO, a device or a folder reads as
+// missing and fails a write. A symbolic link is followed: the file it names is written.
 #pragma once
 
 #include <cstdint>
