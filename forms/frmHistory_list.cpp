@@ -23,21 +23,21 @@ std::u16string EntryPrefix(int number) {
 }  // namespace
 
 void frmHistory::FillList() {
-    const std::string folder = HistoryFolder();
+    const std::filesystem::path folder = HistoryFolder();
     if (!FolderExists(folder)) {
         return;
     }
     for (int n = kHistoryFileCount - 1; n >= 0; --n) {
-        const std::string file = HistoryFilePath(folder, n);
+        const std::filesystem::path file = HistoryFilePath(folder, n);
         if (!FileExists(file)) {
             continue;
         }
         // A file without a first line (empty, unreadable) ends the list here.
-        const auto lines = ReadTextLines(file, Encoding::History);
-        if (!lines || lines->empty()) {
+        const auto line = ReadFirstLine(file, Encoding::History);
+        if (!line) {
             return;
         }
-        lst履歴一覧.AddItem(EntryPrefix(n) + lines->front());
+        lst履歴一覧.AddItem(EntryPrefix(n) + *line);
     }
 }
 
@@ -47,11 +47,11 @@ void frmHistory::lst履歴一覧_Click() {
         return;
     }
     const auto number = ParseWholeNumber(lst履歴一覧.List(index).substr(0, 3));
-    const std::string folder = HistoryFolder();
+    const std::filesystem::path folder = HistoryFolder();
     if (!number || !FolderExists(folder)) {
         return;
     }
-    const std::string file = HistoryFilePath(folder, *number);
+    const std::filesystem::path file = HistoryFilePath(folder, *number);
     if (!FileExists(file)) {
         return;
     }

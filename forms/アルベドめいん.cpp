@@ -35,7 +35,7 @@
     TxtMain.KeyPress = [this](int& KeyAscii) { TxtMain_KeyPress(KeyAscii); };
     TxtMain.KeyUp = [this](int& KeyCode, int Shift) { TxtMain_KeyUp(KeyCode, Shift); };
     TxtMain.DblClick = [this] { TxtMain_DblClick(); };
-    TxtMain.OLEDragDrop = [this](const std::optional<std::vector<std::u16string>>& Files,
+    TxtMain.OLEDragDrop = [this](const std::optional<std::vector<std::filesystem::path>>& Files,
                                  int Button, int Shift, int X,
                                  int Y) { TxtMain_OLEDragDrop(Files, Button, Shift, X, Y); };
     CmdClear.Click = [this] { CmdClear_Click(); };

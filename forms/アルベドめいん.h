@@ -182,8 +182,8 @@ class アルベドめいん : public Form {
     void TxtMain_KeyPress(int& KeyAscii);
     void TxtMain_KeyUp(int& KeyCode, int Shift);
     void TxtMain_DblClick();
-    void TxtMain_OLEDragDrop(const std::optional<std::vector<std::u16string>>& Files, int Button,
-                             int Shift, int X, int Y);
+    void TxtMain_OLEDragDrop(const std::optional<std::vector<std::filesystem::path>>& Files,
+                             int Button, int Shift, int X, int Y);
     void CmdClear_Click();
     void CmdCopy_Click();
     void CmdEnd_Click();

@@ -62,8 +62,8 @@ void アルベドめいん::SelectAllInput() {
     TxtMain.SetSelLength(int32_t(TxtMain.Text().size()));
 }
 
-void アルベドめいん::TxtMain_OLEDragDrop(const std::optional<std::vector<std::u16string>>& Files,
-                                         int, int, int, int) {
+void アルベドめいん::TxtMain_OLEDragDrop(
+    const std::optional<std::vector<std::filesystem::path>>& Files, int, int, int, int) {
     if (!Files || Files->empty()) {
         MsgBox(u"不正なデータ形式です。", vbCritical, App.EXEName());
     } else if (Files->size() >= 2) {

@@ -1,18 +1,17 @@
 #include "forms/アルベドめいん.h"
 #include "modules/Module1.h"
 #include "modules/whole_number.h"
-#include "platform/ansi/utf8.h"
 #include "platform/files/file_tests.h"
 
 void アルベドめいん::LoadSettings() {
-    const std::u16string path = SettingsPath();
+    const std::filesystem::path path = SettingsPath();
 
     int32_t anime = 1;
     int32_t topmost = 0;
     int32_t resident = 1;
     int32_t katakana = 0;
     int32_t keep = 0;
-    if (FileExists(EncodeUtf8(path))) {
+    if (FileExists(path)) {
         const auto option = [&path](const char16_t* key, int32_t fallback) {
             return ParseWholeNumber(ReadIni(u"設定", key, path)).value_or(fallback);
         };

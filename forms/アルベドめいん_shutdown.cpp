@@ -23,7 +23,7 @@ std::u16string OptionText(const Menu& item) {
 
 void アルベドめいん::Form_QueryUnload() {
     // A key that cannot be written shows its own box; the next key is written all the same.
-    const std::u16string path = SettingsPath();
+    const std::filesystem::path path = SettingsPath();
     WriteIni(u"設定", u"あにめ", OptionText(mnuアニメ), path);
     WriteIni(u"設定", u"最前面", OptionText(mnu最前面), path);
     WriteIni(u"設定", u"常駐", OptionText(mnu常駐), path);

@@ -19,9 +19,10 @@ int BoxValueOf(const Menu& item) {
 }
 
 // Only these two spellings name a program; "Exe" is loaded like any other text file.
-bool NamesProgram(const std::u16string& name) {
-    const std::u16string tail = name.substr(name.size() < 3 ? 0 : name.size() - 3);
-    return tail == u"exe" || tail == u"EXE";
+bool NamesProgram(const std::filesystem::path& path) {
+    const std::string& name = path.native();
+    const std::string tail = name.substr(name.size() < 3 ? 0 : name.size() - 3);
+    return tail == "exe" || tail == "EXE";
 }
 
 }  // namespace
@@ -48,7 +49,7 @@ void アルベドめいん::Form_Load() {
     sub.Chk位置.SetValue(BoxValueOf(mnu位置));
 
     // LoadFileIntoInput ignores a name that is no existing file; quotes stay part of the name.
-    const std::u16string file = Command();
+    const std::filesystem::path file = Command();
     if (!file.empty() && !NamesProgram(file)) {
         LoadFileIntoInput(file);
     }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <string>
 
 // The saved main window geometry as read at start-up, and the text last handed to the history.
@@ -20,23 +21,23 @@ inline int32_t ActiveFormFlag = 0;
 
 // The settings file "りゅっく.ini" in the program's folder, read at start-up and written at
 // shutdown.
-std::u16string SettingsPath();
+std::filesystem::path SettingsPath();
 
 // One key of a settings file; the empty text when missing or empty. At most 49 bytes of value.
 std::u16string ReadIni(const std::u16string& section, const std::u16string& key,
-                       const std::u16string& path);
+                       const std::filesystem::path& path);
 // Writes one key; a failure is reported to the user in a message box.
 void WriteIni(const std::u16string& section, const std::u16string& key, const std::u16string& value,
-              const std::u16string& path);
+              const std::filesystem::path& path);
 
 // Stores the main input text as the next history file unless it equals the text stored last.
 // Always true.
 bool SaveHistory();
 // Writes the main input text and CR LF to path; false when any step failed.
-bool WriteInputToFile(const std::u16string& path);
-// The folder of the history files, "History" in the program's folder, as a UTF-8 path.
-std::string HistoryFolder();
+bool WriteInputToFile(const std::filesystem::path& path);
+// The folder of the history files, "History" in the program's folder.
+std::filesystem::path HistoryFolder();
 
 // Replaces the main input text with the file's lines, each followed by CR LF. False when no
 // such file exists or it could not be read.
-bool LoadFileIntoInput(const std::u16string& path);
+bool LoadFileIntoInput(const std::filesystem::path& path);

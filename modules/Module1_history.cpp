@@ -1,7 +1,6 @@
 #include "forms/アルベドめいん.h"
 #include "modules/Module1.h"
 #include "modules/history_store.h"
-#include "platform/ansi/utf8.h"
 #include "platform/files/text_file.h"
 
 bool SaveHistory() {
@@ -11,15 +10,15 @@ bool SaveHistory() {
     }
     FormInfo.LastText = text;
     if (const auto target = NextHistoryFile(HistoryFolder())) {
-        WriteInputToFile(DecodeUtf8(*target));
+        WriteInputToFile(*target);
     }
     return true;
 }
 
-bool WriteInputToFile(const std::u16string& path) {
-    return WriteTextFile(EncodeUtf8(path), Forms::アルベドめいん->TxtMain.Text());
+bool WriteInputToFile(const std::filesystem::path& path) {
+    return WriteTextFile(path, Forms::アルベドめいん->TxtMain.Text());
 }
 
-std::string HistoryFolder() {
-    return EncodeUtf8(App.Path()) + "/History";
+std::filesystem::path HistoryFolder() {
+    return App.Path() / "History";
 }

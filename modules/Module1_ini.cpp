@@ -2,17 +2,16 @@
 
 #include "modules/Module1.h"
 #include "platform/ansi/cp932.h"
-#include "platform/ansi/utf8.h"
 #include "platform/forms/app.h"
 #include "platform/profile/profile.h"
 
 std::u16string ReadIni(const std::u16string& section, const std::u16string& key,
-                       const std::u16string& path) {
+                       const std::filesystem::path& path) {
     char buffer[50];
     std::memset(buffer, ' ', sizeof buffer);
     const uint32_t copied =
         GetPrivateProfileStringA(EncodeCp932(section).c_str(), EncodeCp932(key).c_str(), nullptr,
-                                 buffer, sizeof buffer, EncodeUtf8(path).c_str());
+                                 buffer, sizeof buffer, path.c_str());
     if (copied == 0) {
         return {};
     }
@@ -22,9 +21,9 @@ std::u16string ReadIni(const std::u16string& section, const std::u16string& key,
 }
 
 void WriteIni(const std::u16string& section, const std::u16string& key, const std::u16string& value,
-              const std::u16string& path) {
+              const std::filesystem::path& path) {
     if (WritePrivateProfileStringA(EncodeCp932(section).c_str(), EncodeCp932(key).c_str(),
-                                   EncodeCp932(value).c_str(), EncodeUtf8(path).c_str()) == 0) {
+                                   EncodeCp932(value).c_str(), path.c_str()) == 0) {
         MsgBox(u"いに書き込みえらー", vbCritical, u"えらー");
     }
 }

@@ -1,17 +1,15 @@
 #include "forms/アルベドめいん.h"
 #include "modules/Module1.h"
-#include "platform/ansi/utf8.h"
 #include "platform/files/file_tests.h"
 #include "platform/files/text_file.h"
 
-bool LoadFileIntoInput(const std::u16string& path) {
-    const std::string file = EncodeUtf8(path);
-    if (!FileExists(file)) {
+bool LoadFileIntoInput(const std::filesystem::path& path) {
+    if (!FileExists(path)) {
         return false;
     }
     TextBox& input = Forms::アルベドめいん->TxtMain;
     input.SetText(u"");
-    const auto lines = ReadTextLines(file, Encoding::UserFile);
+    const auto lines = ReadTextLines(path, Encoding::UserFile);
     if (!lines) {
         return false;
     }

@@ -1,6 +1,6 @@
 #include "modules/Module1.h"
 #include "platform/forms/app.h"
 
-std::u16string SettingsPath() {
-    return App.Path() + u"/" + u"りゅっく.ini";
+std::filesystem::path SettingsPath() {
+    return App.Path() / u8"りゅっく.ini";
 }

@@ -4,13 +4,13 @@
 
 #include "platform/files/file_tests.h"
 
-std::string HistoryFilePath(const std::string& folder, int number) {
+std::filesystem::path HistoryFilePath(const std::filesystem::path& folder, int number) {
     char name[16];
-    std::snprintf(name, sizeof name, "/Hist%03d.bak", number);
-    return folder + name;
+    std::snprintf(name, sizeof name, "Hist%03d.bak", number);
+    return folder / name;
 }
 
-std::optional<std::string> NextHistoryFile(const std::string& folder) {
+std::optional<std::filesystem::path> NextHistoryFile(const std::filesystem::path& folder) {
     if (!FolderExists(folder)) {
         MakeFolder(folder);
     }
@@ -25,7 +25,7 @@ std::optional<std::string> NextHistoryFile(const std::string& folder) {
     for (int k = 1; k < kHistoryFileCount; ++k) {
         RenameFile(HistoryFilePath(folder, k), HistoryFilePath(folder, k - 1));
     }
-    std::string newest = HistoryFilePath(folder, kHistoryFileCount - 1);
+    std::filesystem::path newest = HistoryFilePath(folder, kHistoryFileCount - 1);
     if (FolderExists(newest)) {
         return std::nullopt;
     }

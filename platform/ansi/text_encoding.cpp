@@ -4,6 +4,7 @@
 #include "platform/ansi/utf8.h"
 
 #include <cstdint>
+#include <optional>
 
 namespace {
 
@@ -24,7 +25,33 @@ std::u16string DecodeUtf16(std::string_view bytes, bool bigEndian) {
     return text;
 }
 
+bool Cp932AllDefined(std::string_view bytes) {
+    while (!bytes.empty()) {
+        const Cp932Char c = DecodeCp932Char(bytes);
+        if (!c.defined)
+            return false;
+        bytes.remove_prefix(c.length);
+    }
+    return true;
+}
+
+// The text of bytes that read as UTF-8 (ReadsAsUtf8), else nothing.
+std::optional<std::u16string> Utf8Reading(std::string_view bytes) {
+    if (!IsValidUtf8(bytes))
+        return std::nullopt;
+    std::u16string text = DecodeUtf8(bytes);
+    // Half-width katakana in code page 932 pair up as valid UTF-8 of Latin letters ("ﾃｽ" reads
+    // "ý"), which code page 932 cannot hold: such a file was written in code page 932.
+    if (!Cp932CanEncode(text) && Cp932AllDefined(bytes))
+        return std::nullopt;
+    return text;
+}
+
 }  // namespace
+
+bool ReadsAsUtf8(std::string_view bytes) {
+    return Utf8Reading(bytes).has_value();
+}
 
 std::u16string DecodeText(std::string_view bytes, Encoding encoding) {
     if (bytes.starts_with(kUtf8Mark))
@@ -34,8 +61,8 @@ std::u16string DecodeText(std::string_view bytes, Encoding encoding) {
             return DecodeUtf16(bytes.substr(kUtf16LeMark.size()), false);
         if (bytes.starts_with(kUtf16BeMark))
             return DecodeUtf16(bytes.substr(kUtf16BeMark.size()), true);
-        if (IsValidUtf8(bytes))
-            return DecodeUtf8(bytes);
+        if (auto text = Utf8Reading(bytes))
+            return std::move(*text);
     }
     return DecodeCp932(bytes);
 }

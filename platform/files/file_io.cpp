@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
@@ -14,7 +15,7 @@ namespace {
 constexpr int kOpenFlags = O_CLOEXEC | O_NOCTTY | O_NONBLOCK;
 
 // Opens a path that named a regular file, and checks it still does once open.
-int OpenRegular(const std::string& path, int flags) {
+int OpenRegular(const std::filesystem::path& path, int flags) {
     const int fd = open(path.c_str(), flags | kOpenFlags, 0666);
     if (fd < 0)
         return -1;
@@ -44,12 +45,11 @@ bool MayWrite(const PathStatus& status) {
 }
 
 // A new, hidden file beside path; umask applies to its permissions, as to any new file.
-int CreateBeside(const std::string& path, std::string& name) {
-    const size_t at = NameStart(path);
-    const std::string stem =
-        path.substr(0, at) + "." + path.substr(at) + "." + std::to_string(getpid()) + ".";
+int CreateBeside(const std::filesystem::path& path, std::filesystem::path& name) {
+    const std::string stem = "." + path.filename().native() + "." + std::to_string(getpid()) + ".";
     for (int attempt = 0; attempt < 100; ++attempt) {
-        name = stem + std::to_string(attempt) + ".tmp";
+        name = path;
+        name.replace_filename(stem + std::to_string(attempt) + ".tmp");
         const int fd = open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | kOpenFlags, 0666);
         if (fd >= 0 || errno != EEXIST)
             return fd;
@@ -58,9 +58,8 @@ int CreateBeside(const std::string& path, std::string& name) {
 }
 
 // So that the rename itself outlives a crash.
-void SyncFolderOf(const std::string& path) {
-    const size_t at = NameStart(path);
-    const std::string folder = at == 0 ? "." : path.substr(0, at);
+void SyncFolderOf(const std::filesystem::path& path) {
+    const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : ".";
     const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd >= 0) {
         fsync(fd);
@@ -68,11 +67,11 @@ void SyncFolderOf(const std::string& path) {
     }
 }
 
-}  // namespace
-
-std::optional<std::string> ReadFileBytes(const std::string& path) {
+// Up to limit bytes; with whole, a file that holds more is not read at all.
+std::optional<std::string> ReadRegular(const std::filesystem::path& path, size_t limit,
+                                       bool whole) {
     const PathStatus status = StatusOf(path);
-    if (!status.regular || size_t(status.st.st_size) > kMaxReadSize)
+    if (!status.regular || (whole && size_t(status.st.st_size) > limit))
         return std::nullopt;
     const int fd = OpenRegular(path, O_RDONLY);
     if (fd < 0)
@@ -80,11 +79,13 @@ std::optional<std::string> ReadFileBytes(const std::string& path) {
     std::string bytes;
     char buffer[65536];
     bool ok = true;
-    for (;;) {
-        const ssize_t n = read(fd, buffer, sizeof buffer);
+    // A whole file asks for one byte more than the limit, to see that it grew past it.
+    while (whole || bytes.size() < limit) {
+        const size_t wanted = std::min(sizeof buffer, limit - bytes.size() + (whole ? 1 : 0));
+        const ssize_t n = read(fd, buffer, wanted);
         if (n < 0 && errno == EINTR)
             continue;
-        if (n < 0 || bytes.size() + size_t(n) > kMaxReadSize) {
+        if (n < 0 || bytes.size() + size_t(n) > limit) {
             ok = false;
             break;
         }
@@ -98,29 +99,34 @@ std::optional<std::string> ReadFileBytes(const std::string& path) {
     return bytes;
 }
 
-bool WriteFileBytes(const std::string& path, std::string_view bytes) {
-    if (!MayWrite(StatusOf(path)))
-        return false;
-    const int fd = OpenRegular(path, O_WRONLY | O_CREAT | O_TRUNC);
-    if (fd < 0)
-        return false;
-    const bool written = WriteAll(fd, bytes);
-    return close(fd) == 0 && written;
+}  // namespace
+
+std::optional<std::string> ReadFileBytes(const std::filesystem::path& path) {
+    return ReadRegular(path, kMaxReadSize, true);
 }
 
-bool ReplaceFileBytes(const std::string& path, std::string_view bytes) {
-    std::string target = path;
+std::optional<std::string> ReadFileStart(const std::filesystem::path& path, size_t limit) {
+    return ReadRegular(path, limit, false);
+}
+
+bool ReplaceFileBytes(const std::filesystem::path& path, std::string_view bytes, Links links) {
+    std::filesystem::path target = path;
+    PathStatus status;
     struct stat link;
     if (lstat(path.c_str(), &link) == 0 && S_ISLNK(link.st_mode)) {
-        char resolved[PATH_MAX];
-        if (realpath(path.c_str(), resolved) == nullptr)
-            return false;
-        target = resolved;
+        if (links == Links::Follow) {
+            char resolved[PATH_MAX];
+            if (realpath(path.c_str(), resolved) == nullptr)
+                return false;
+            target = resolved;
+            status = StatusOf(target);
+        }
+    } else {
+        status = StatusOf(target);
     }
-    const PathStatus status = StatusOf(target);
     if (!MayWrite(status))
         return false;
-    std::string temporary;
+    std::filesystem::path temporary;
     const int fd = CreateBeside(target, temporary);
     if (fd < 0)
         return false;

@@ -1,8 +1,10 @@
-// Whole files on UTF-8 paths. Only regular files are opened: a FIFO, a device, a socket or a
-// folder counts as missing and is never opened, so nothing hangs on one.
+// Whole files. Only regular files are opened: a FIFO, a device, a socket or a folder counts as
+// missing and is never opened, so nothing hangs on one. A path is the bytes the system names
+// the file by, whatever their encoding.
 #pragma once
 
 #include <cstddef>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -12,15 +14,22 @@ inline constexpr size_t kMaxReadSize = size_t(64) << 20;
 
 // The content of a regular file of at most kMaxReadSize bytes; nothing when the file is
 // missing, is no regular file, is larger, or cannot be read.
-std::optional<std::string> ReadFileBytes(const std::string& path);
+std::optional<std::string> ReadFileBytes(const std::filesystem::path& path);
 
-// Creates the file or empties it, then writes bytes. Fails on anything but a regular file and
-// on a read-only file (one without write permission bits, whoever runs the program).
-bool WriteFileBytes(const std::string& path, std::string_view bytes);
+// The first bytes of a regular file of any size, at most limit of them; nothing as for
+// ReadFileBytes, size aside.
+std::optional<std::string> ReadFileStart(const std::filesystem::path& path, size_t limit);
+
+// What ReplaceFileBytes does with a symbolic link of that name.
+enum class Links {
+    Follow,   // writes the file it names (a settings file kept in a folder of its own)
+    Replace,  // puts the new file in its place: nothing outside the folder is touched
+};
 
 // Gives the file the content bytes, creating it when missing, by writing a new file beside it
 // and renaming that over it: whatever fails on the way (a full disk, a crash, a folder that
-// cannot be written), the old file stays whole. The new file keeps the old one's permission
-// bits and, where allowed, its owner; a symbolic link keeps naming it. Fails as
-// WriteFileBytes does.
-bool ReplaceFileBytes(const std::string& path, std::string_view bytes);
+// cannot be written), the old file stays whole, and a new one is not made. The new file keeps
+// the old one's permission bits and, where allowed, its owner. Fails on anything but a regular
+// file and on a read-only file (one without write permission bits, whoever runs the program).
+bool ReplaceFileBytes(const std::filesystem::path& path, std::string_view bytes,
+                      Links links = Links::Follow);

@@ -8,28 +8,28 @@
 
 #include "platform/files/path_status.h"
 
-bool FileExists(const std::string& path) {
-    if (path.compare(NameStart(path), 1, ".") == 0)
+bool FileExists(const std::filesystem::path& path) {
+    if (path.filename().native().starts_with('.'))
         return false;
     return StatusOf(path).regular;
 }
 
-bool FolderExists(const std::string& path) {
+bool FolderExists(const std::filesystem::path& path) {
     return StatusOf(path).exists;
 }
 
-bool MakeFolder(const std::string& path) {
+bool MakeFolder(const std::filesystem::path& path) {
     return mkdir(path.c_str(), 0777) == 0;
 }
 
-bool RemoveFile(const std::string& path) {
+bool RemoveFile(const std::filesystem::path& path) {
     struct stat st;
     if (lstat(path.c_str(), &st) != 0 || S_ISDIR(st.st_mode) || IsReadOnly(st))
         return false;
     return unlink(path.c_str()) == 0;
 }
 
-bool RenameFile(const std::string& from, const std::string& to) {
+bool RenameFile(const std::filesystem::path& from, const std::filesystem::path& to) {
     if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
         return true;
     if (errno != EINVAL && errno != ENOSYS)

@@ -1,6 +1,6 @@
 #include "platform/files/path_status.h"
 
-PathStatus StatusOf(const std::string& path) {
+PathStatus StatusOf(const std::filesystem::path& path) {
     PathStatus status;
     status.exists = stat(path.c_str(), &status.st) == 0;
     status.regular = status.exists && S_ISREG(status.st.st_mode);
@@ -9,9 +9,4 @@ PathStatus StatusOf(const std::string& path) {
 
 bool IsReadOnly(const struct stat& st) {
     return S_ISREG(st.st_mode) && (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
-}
-
-size_t NameStart(const std::string& path) {
-    const size_t slash = path.rfind('/');
-    return slash == std::string::npos ? 0 : slash + 1;
 }

@@ -3,8 +3,7 @@
 
 #include <sys/stat.h>
 
-#include <cstddef>
-#include <string>
+#include <filesystem>
 
 struct PathStatus {
     bool exists = false;   // stat, following symbolic links, succeeded
@@ -12,10 +11,7 @@ struct PathStatus {
     struct stat st {};
 };
 
-PathStatus StatusOf(const std::string& path);
-
-// Where the file name of a path starts: after its last slash.
-size_t NameStart(const std::string& path);
+PathStatus StatusOf(const std::filesystem::path& path);
 
 // The read-only attribute of Windows, here a regular file without any write permission bit.
 // Even root leaves such a file alone, as an administrator does a read-only file on Windows.

@@ -1,13 +1,17 @@
 #include "platform/forms/app.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QDateTime>
-#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QScreen>
 
+#include <cstdlib>
 #include <map>
 
 #include "platform/forms/qt_bridge.h"
@@ -16,13 +20,13 @@ using namespace forms_detail;
 
 namespace {
 
-std::u16string& PathOverride() {
-    static std::u16string path;
+std::filesystem::path& PathOverride() {
+    static std::filesystem::path path;
     return path;
 }
 
-std::vector<std::u16string>& Arguments() {
-    static std::vector<std::u16string> arguments;
+std::vector<std::filesystem::path>& Arguments() {
+    static std::vector<std::filesystem::path> arguments;
     return arguments;
 }
 
@@ -31,49 +35,63 @@ bool& ArgumentsSet() {
     return set;
 }
 
-QString& FolderOverride() {
-    static QString folder;
+std::filesystem::path& FolderOverride() {
+    static std::filesystem::path folder;
     return folder;
 }
 
-QString ExecutableFolder() {
-    if (!FolderOverride().isEmpty()) {
-        return FolderOverride();
+// Without a final separator, as a folder's name is written.
+std::filesystem::path Clean(const std::filesystem::path& folder) {
+    std::filesystem::path clean = folder.lexically_normal();
+    if (!clean.has_filename() && clean.has_relative_path()) {
+        clean = clean.parent_path();
     }
-    return QCoreApplication::instance() ? QCoreApplication::applicationDirPath()
-                                        : QFileInfo(QStringLiteral("/proc/self/exe"))
-                                              .symLinkTarget()
-                                              .section(QLatin1Char('/'), 0, -2);
+    return clean;
 }
 
-QString DataFolder() {
-    const QString xdg = qEnvironmentVariable("XDG_DATA_HOME");
-    const QString base = QDir::isAbsolutePath(xdg) ? xdg : QDir::homePath() + u"/.local/share"_qs;
-    return QDir::cleanPath(base + u"/mojikaekko"_qs);
+// The bytes the system names it by, whatever their encoding.
+std::filesystem::path ExecutableFolder() {
+    if (!FolderOverride().empty()) {
+        return FolderOverride();
+    }
+    std::error_code error;
+    const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", error);
+    return error ? std::filesystem::current_path(error) : exe.parent_path();
+}
+
+std::filesystem::path DataFolder() {
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    const char* home = std::getenv("HOME");
+    const std::filesystem::path base =
+        xdg != nullptr && xdg[0] == '/'
+            ? std::filesystem::path(xdg)
+            : std::filesystem::path(home != nullptr && home[0] != '\0' ? home : "/") /
+                  ".local/share";
+    return Clean(base / "mojikaekko");
 }
 
 // Root passes every access check, so a folder without any write permission bit counts as
 // read-only as well.
-bool Writable(const QString& folder) {
-    const QFileInfo info(folder);
-    constexpr auto anyWrite =
-        QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
-    return info.isWritable() && (info.permissions() & anyWrite);
+bool Writable(const std::filesystem::path& folder) {
+    struct stat st;
+    return access(folder.c_str(), W_OK) == 0 && stat(folder.c_str(), &st) == 0 &&
+           (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) != 0;
 }
 
 }  // namespace
 
-std::u16string AppInfo::Path() const {
+std::filesystem::path AppInfo::Path() const {
     if (!PathOverride().empty()) {
         return PathOverride();
     }
-    const QString folder = ExecutableFolder();
+    const std::filesystem::path folder = ExecutableFolder();
     if (Writable(folder)) {
-        return FromQ(QDir::cleanPath(folder));
+        return Clean(folder);
     }
-    const QString data = DataFolder();
-    QDir().mkpath(data);
-    return FromQ(data);
+    const std::filesystem::path data = DataFolder();
+    std::error_code ignored;
+    std::filesystem::create_directories(data, ignored);
+    return data;
 }
 
 std::u16string AppInfo::EXEName() const {
@@ -122,20 +140,20 @@ int32_t ScreenInfo::TwipsPerPixelY() const {
     return int32_t(qRound(TwipsPerPixel()));
 }
 
-std::u16string Command() {
-    std::u16string line;
-    std::vector<std::u16string> arguments = Arguments();
+std::filesystem::path Command() {
+    std::string line;
+    std::vector<std::filesystem::path> arguments = Arguments();
     if (!ArgumentsSet() && QCoreApplication::instance()) {
         const QStringList all = QCoreApplication::arguments();
         for (qsizetype i = 1; i < all.size(); ++i) {
-            arguments.push_back(FromQ(all[i]));
+            arguments.emplace_back(QFile::encodeName(all[i]).toStdString());
         }
     }
-    for (const std::u16string& argument : arguments) {
+    for (const std::filesystem::path& argument : arguments) {
         if (!line.empty()) {
-            line += u' ';
+            line += ' ';
         }
-        line += argument;
+        line += argument.native();
     }
     return line;
 }
@@ -211,15 +229,15 @@ void Randomize() {
 
 namespace forms_testing {
 
-void SetAppPath(std::u16string path) {
+void SetAppPath(std::filesystem::path path) {
     PathOverride() = std::move(path);
 }
 
-void SetExecutableFolder(const std::u16string& folder) {
-    FolderOverride() = ToQ(folder);
+void SetExecutableFolder(const std::filesystem::path& folder) {
+    FolderOverride() = folder;
 }
 
-void SetCommandLine(std::vector<std::u16string> arguments) {
+void SetCommandLine(std::vector<std::filesystem::path> arguments) {
     Arguments() = std::move(arguments);
     ArgumentsSet() = true;
 }

@@ -3,6 +3,7 @@
 // box, string table, random numbers.
 
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
@@ -12,7 +13,8 @@
 struct AppInfo {
     // The executable's folder without a final separator; when it is not writable, the per-user
     // data folder ($XDG_DATA_HOME/mojikaekko, else ~/.local/share/mojikaekko), made on demand.
-    std::u16string Path() const;
+    // The bytes the system names it by, whatever their encoding.
+    std::filesystem::path Path() const;
     std::u16string EXEName() const;  // the executable's base name without extension
     std::u16string Title() const;    // "もじかえっこ"
     int Major() const;
@@ -29,8 +31,9 @@ struct ScreenInfo {
 };
 inline constexpr ScreenInfo Screen;
 
-// The command-line text: the arguments after the program's name joined by single spaces.
-std::u16string Command();
+// The command-line text: the arguments after the program's name joined by single spaces, as
+// the bytes they were given in (a path on Linux is bytes, in whatever encoding).
+std::filesystem::path Command();
 
 struct ClipboardService {
     bool Clear() const;  // false when the clipboard is not available
@@ -64,8 +67,8 @@ struct MsgBoxCall {
 };
 // While set, MsgBox shows nothing: it calls this and returns its answer.
 void SetMsgBoxAnswerer(std::function<int(const MsgBoxCall&)> answerer);
-void SetAppPath(std::u16string path);                    // empty: back to the real folder
-void SetExecutableFolder(const std::u16string& folder);  // empty: the real one
-void SetCommandLine(std::vector<std::u16string> arguments);
+void SetAppPath(std::filesystem::path path);                    // empty: back to the real folder
+void SetExecutableFolder(const std::filesystem::path& folder);  // empty: the real one
+void SetCommandLine(std::vector<std::filesystem::path> arguments);
 void SetRandomSeed(uint32_t seed);  // from now on Randomize seeds with it too
 }  // namespace forms_testing

@@ -20,9 +20,9 @@ void ChooseDisplayPlatform() {
 }
 
 int RunProgram(int argc, char** argv, const std::function<void()>& start) {
-    std::vector<std::u16string> arguments;
+    std::vector<std::filesystem::path> arguments;
     for (int i = 1; i < argc; ++i) {
-        arguments.push_back(FromQ(QString::fromLocal8Bit(argv[i])));
+        arguments.emplace_back(argv[i]);  // bytes, not decoded: a file name may be in any encoding
     }
     forms_testing::SetCommandLine(std::move(arguments));  // before Qt takes its own options out
     ChooseDisplayPlatform();

@@ -2,6 +2,7 @@
 
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QFile>
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QScrollBar>
@@ -30,6 +31,15 @@ class ProgramTextEdit : public QPlainTextEdit {
         return data;
     }
 };
+
+// The file's name as the bytes the URL spells, so that a name in any encoding survives; a
+// host other than this one keeps Qt's form of it.
+QByteArray LocalFileBytes(const QUrl& url) {
+    if (!url.host().isEmpty()) {
+        return QFile::encodeName(url.toLocalFile());
+    }
+    return QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1());
+}
 
 }  // namespace
 
@@ -82,13 +92,13 @@ struct TextBox::Model : QObject {
 
     void Dropped(QDropEvent* e) {
         e->acceptProposedAction();
-        std::optional<std::vector<std::u16string>> files;
+        std::optional<std::vector<std::filesystem::path>> files;
         const QMimeData* data = e->mimeData();
         if (data && data->hasUrls()) {
-            std::vector<std::u16string> local;
+            std::vector<std::filesystem::path> local;
             for (const QUrl& url : data->urls()) {
                 if (url.isLocalFile()) {
-                    local.push_back(FromQ(url.toLocalFile()));
+                    local.emplace_back(LocalFileBytes(url).toStdString());
                 }
             }
             if (!local.empty() || data->urls().isEmpty()) {

@@ -3,6 +3,7 @@
 // it: a typed line break is CR LF (two units), and a text reads back exactly as it was set (CR LF,
 // a lone CR and a lone LF each survive; a lone one is shown as a line break).
 
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -25,9 +26,9 @@ class TextBox : public Control {
     bool Locked() const;
     void SetLocked(bool locked);
 
-    // A drop in manual mode inserts nothing; it raises this with the dropped local files, or
-    // with no list when the dropped data holds none.
-    std::function<void(const std::optional<std::vector<std::u16string>>& Files, int Button,
+    // A drop in manual mode inserts nothing; it raises this with the dropped local files (as
+    // the bytes of their names), or with no list when the dropped data holds none.
+    std::function<void(const std::optional<std::vector<std::filesystem::path>>& Files, int Button,
                        int Shift, int X, int Y)>
         OLEDragDrop;
 

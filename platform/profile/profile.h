@@ -2,9 +2,14 @@
 // same names. Sections, keys, values and defaults are bytes in code page 932; the format and
 // the matching rules are those of profile_text.h.
 //
-// path is the file system's path as it stands (UTF-8 on Linux), not code page 932. Only a
-// regular file is read or written: a FIFO, a device or a folder reads as missing and fails a
-// write.
+// A file in UTF-16 (after its mark, either order) or in UTF-8 (after its mark, or valid UTF-8
+// that is not ASCII only and reads as UTF-8 by ReadsAsUtf8) is read as such and written back
+// in the same form, mark included; a value that code page 932 cannot hold comes back with "?"
+// for what it lacks. Any other file, and a new one, is code page 932.
+//
+// path is the bytes the system names the file by, whatever their encoding (not converted from
+// code page 932). Only a regular file is read or written: a FIFO, a device or a folder reads as
+// missing and fails a write. A symbolic link is followed: the file it names is written.
 #pragma once
 
 #include <cstdint>

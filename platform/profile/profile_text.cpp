@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/ansi/cp932.h"
+#include "platform/ansi/utf8.h"
 
 namespace {
 
@@ -40,8 +41,9 @@ std::string_view Trim(std::string_view s) {
     return s;
 }
 
-std::u16string Folded(std::string_view name) {
-    std::u16string text = DecodeCp932(Trim(name));
+std::u16string Folded(std::string_view name, ProfileCharset charset) {
+    std::u16string text =
+        charset == ProfileCharset::Utf8 ? DecodeUtf8(Trim(name)) : DecodeCp932(Trim(name));
     for (char16_t& c : text) {
         if (c >= u'A' && c <= u'Z')
             c = char16_t(c + (u'a' - u'A'));
@@ -49,16 +51,19 @@ std::u16string Folded(std::string_view name) {
     return text;
 }
 
-// The name of a header line, "[name]" with blanks around; to the line's end when "]" is
-// missing. "]" is looked for character by character, since a trail byte can be 0x5D.
-std::optional<std::string_view> SectionName(std::string_view line) {
+// The name of a header line, "[name]" with blanks around. Without "]" the line is none, but
+// an ordinary line of the section before it. In code page 932 "]" is looked for character by
+// character, since a trail byte can be 0x5D; UTF-8 has no such bytes.
+std::optional<std::string_view> SectionName(std::string_view line, ProfileCharset charset) {
     line = Trim(line);
     if (line.empty() || line.front() != '[')
         return std::nullopt;
     line.remove_prefix(1);
     size_t at = 0;
     while (at < line.size() && line[at] != ']')
-        at += DecodeCp932Char(line.substr(at)).length;
+        at += charset == ProfileCharset::Utf8 ? 1 : DecodeCp932Char(line.substr(at)).length;
+    if (at >= line.size())
+        return std::nullopt;
     return line.substr(0, at);
 }
 
@@ -89,24 +94,25 @@ struct Section {
 
 class Profile {
   public:
-    explicit Profile(std::string_view content) : content_(content), lines_(LinesOf(content)) {}
+    Profile(std::string_view content, ProfileCharset charset)
+        : content_(content), charset_(charset), lines_(LinesOf(content)) {}
 
     std::string_view Text(const Line& line) const {
         return content_.substr(line.begin, line.end - line.begin);
     }
 
     Section Find(std::string_view section) const {
-        const std::u16string wanted = Folded(section);
+        const std::u16string wanted = Folded(section, charset_);
         Section s;
         for (size_t i = 0; i < lines_.size(); ++i) {
-            const auto name = SectionName(Text(lines_[i]));
+            const auto name = SectionName(Text(lines_[i]), charset_);
             if (!name)
                 continue;
             if (s.found) {
                 s.last = i;
                 return s;
             }
-            if (Folded(*name) == wanted) {
+            if (Folded(*name, charset_) == wanted) {
                 s = {true, i, lines_.size()};
             }
         }
@@ -115,10 +121,10 @@ class Profile {
 
     // The line of the first key of that name in the section, or s.last.
     size_t FindKey(const Section& s, std::string_view key, size_t& valueStart) const {
-        const std::u16string wanted = Folded(key);
+        const std::u16string wanted = Folded(key, charset_);
         std::string_view name;
         for (size_t i = s.first + 1; i < s.last; ++i) {
-            if (SplitKeyLine(Text(lines_[i]), name, valueStart) && Folded(name) == wanted)
+            if (SplitKeyLine(Text(lines_[i]), name, valueStart) && Folded(name, charset_) == wanted)
                 return i;
         }
         return s.last;
@@ -149,6 +155,7 @@ class Profile {
 
   private:
     std::string_view content_;
+    ProfileCharset charset_;
     std::vector<Line> lines_;
 };
 
@@ -163,8 +170,8 @@ std::string KeyLine(std::string_view key, std::string_view value) {
 }  // namespace
 
 std::optional<std::string_view> FindProfileValue(std::string_view content, std::string_view section,
-                                                 std::string_view key) {
-    const Profile profile(content);
+                                                 std::string_view key, ProfileCharset charset) {
+    const Profile profile(content, charset);
     const Section s = profile.Find(section);
     if (!s.found)
         return std::nullopt;
@@ -176,8 +183,8 @@ std::optional<std::string_view> FindProfileValue(std::string_view content, std::
 }
 
 std::string SetProfileValue(std::string_view content, std::string_view section,
-                            std::string_view key, std::string_view value) {
-    const Profile profile(content);
+                            std::string_view key, std::string_view value, ProfileCharset charset) {
+    const Profile profile(content, charset);
     const Section s = profile.Find(section);
     if (!s.found) {
         std::string out(content);
@@ -201,8 +208,8 @@ std::string SetProfileValue(std::string_view content, std::string_view section,
 }
 
 std::string RemoveProfileKey(std::string_view content, std::string_view section,
-                             std::string_view key) {
-    const Profile profile(content);
+                             std::string_view key, ProfileCharset charset) {
+    const Profile profile(content, charset);
     const Section s = profile.Find(section);
     if (!s.found)
         return std::string(content);
@@ -213,8 +220,9 @@ std::string RemoveProfileKey(std::string_view content, std::string_view section,
     return profile.Spliced(profile.At(at).begin, profile.At(at).next, "");
 }
 
-std::string RemoveProfileSection(std::string_view content, std::string_view section) {
-    const Profile profile(content);
+std::string RemoveProfileSection(std::string_view content, std::string_view section,
+                                 ProfileCharset charset) {
+    const Profile profile(content, charset);
     const Section s = profile.Find(section);
     if (!s.found)
         return std::string(content);

@@ -96,6 +96,21 @@ class ConvertTest(unittest.TestCase):
             )
             desk.screenshot("converted-back")
 
+    def test_a_file_named_in_code_page_932_on_the_command_line_is_loaded(self):
+        # Half-width katakana in code page 932, also valid UTF-8 ("ýı"), under a name in code
+        # page 932, which is no UTF-8.
+        name = self.folder / os.fsdecode(b"\x82\xa0.txt")
+        name.write_bytes("ﾃｽﾄｱ".encode("cp932"))
+        with Desktop(ARTIFACTS) as desk:
+            process = desk.start(str(self.program), os.fsencode(name), cwd=self.folder)
+            main = desk.wait_window("^もじかえっこ", pid=process.pid)
+            main.activate()
+            desk.key("shift+Return")  # stores the input box in the history
+            stored = self.folder / "History" / "Hist000.bak"
+            wait_for("the loaded text in the history", stored.exists)
+            self.assertEqual(stored.read_bytes(), "ﾃｽﾄｱ\r\n\r\n".encode("cp932"))
+            desk.screenshot("loaded")
+
 
 if __name__ == "__main__":
     unittest.main()

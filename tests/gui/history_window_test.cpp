@@ -241,17 +241,23 @@ TEST_F(HistoryWindowTest, AnEntryIsTheNumberAndTheFirstLineOfAnyEncoding) {
 }
 
 TEST_F(HistoryWindowTest, AFileWithoutAFirstLineEndsTheList) {
+    using Entries_ = std::vector<std::u16string>;
     struct Case {
         const char* what;
         std::function<void(const std::string&)> make;
+        Entries_ entries;
     };
     const Case cases[] = {
-        {"empty", [](const std::string& path) { PutFile(path, ""); }},
-        {"too large to read",
+        {"empty",
+         [](const std::string& path) { PutFile(path, ""); },
+         {u"004: text 4", u"003: text 3"}},
+        // Only the first line is read, so no size is too large to list.
+        {"larger than a whole file may be",
          [](const std::string& path) {
              PutFile(path, "x\r\n");
              std::filesystem::resize_file(path, kMaxReadSize + 1);  // sparse, cheap
-         }},
+         },
+         {u"004: text 4", u"003: text 3", u"002: x", u"001: text 1", u"000: text 0"}},
     };
     for (const Case& c : cases) {
         for (int n = 0; n < 5; ++n) {
@@ -259,8 +265,7 @@ TEST_F(HistoryWindowTest, AFileWithoutAFirstLineEndsTheList) {
         }
         c.make(File(2));
         Open();
-        EXPECT_EQ(Entries(), (std::vector<std::u16string>{u"004: text 4", u"003: text 3"}))
-            << c.what;
+        EXPECT_EQ(Entries(), c.entries) << c.what;
         Forms::frmHistory.Unload();
     }
 }

@@ -121,6 +121,11 @@ TEST_F(InputBoxTest, DroppedData) {
     const auto url = [](const std::filesystem::path& p) {
         return QUrl::fromLocalFile(QString::fromStdString(p.string()));
     };
+    // Half-width katakana in code page 932, under a name in code page 932 too.
+    const std::filesystem::path katakana = FolderPath() / "\x82\xA0.txt";
+    std::ofstream(katakana, std::ios::binary) << "\xC3\xBD\xC4\xB1";
+    const QUrl katakanaUrl =
+        QUrl::fromEncoded("file://" + QByteArray(katakana.c_str()).toPercentEncoding("/"));
     const QString title = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
 
     struct Case {
@@ -131,6 +136,8 @@ TEST_F(InputBoxTest, DroppedData) {
         int icon = 0;
     } cases[] = {
         {"one text file", [&](QMimeData& d) { d.setUrls({url(text)}); }, u"あい\r\nう\nえ\r\n"},
+        {"a name and a text in code page 932", [&](QMimeData& d) { d.setUrls({katakanaUrl}); },
+         u"ﾃｽﾄｱ\r\n"},
         {"two files",
          [&](QMimeData& d) {
              d.setUrls({url(text), url(other)});

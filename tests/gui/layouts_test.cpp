@@ -322,7 +322,7 @@ TEST_F(Layouts, InputBoxIsMultiLineWhiteAndTakesDropsItself) {
     EXPECT_EQ(p.color(QPalette::Inactive, QPalette::Highlight),
               p.color(QPalette::Active, QPalette::Highlight));
 
-    std::optional<std::vector<std::u16string>> dropped;
+    std::optional<std::vector<std::filesystem::path>> dropped;
     int drops = 0;
     f.TxtMain.OLEDragDrop = [&](const auto& files, int, int, int, int) {
         dropped = files;
@@ -339,7 +339,7 @@ TEST_F(Layouts, InputBoxIsMultiLineWhiteAndTakesDropsItself) {
     QCoreApplication::sendEvent(edit->viewport(), &drop);
     EXPECT_EQ(drops, 1);
     ASSERT_TRUE(dropped.has_value());
-    EXPECT_EQ(*dropped, std::vector<std::u16string>{u"/tmp/入力.txt"});
+    EXPECT_EQ(*dropped, std::vector<std::filesystem::path>{u8"/tmp/入力.txt"});
     EXPECT_EQ(f.TxtMain.Text(), u"ab\r\n");
 }
 

@@ -44,9 +44,9 @@ TEST(Services, ProgramNameVersionAndCommandLine) {
 }
 
 TEST(Services, AppPathIsTheProgramsFolderOrTheUsersWhenThatIsReadOnly) {
-    const std::u16string path = App.Path();
-    EXPECT_EQ(QString::fromStdU16String(path), QCoreApplication::applicationDirPath());
-    EXPECT_NE(path.back(), u'/');
+    const std::filesystem::path path = App.Path();
+    EXPECT_EQ(path, QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString());
+    EXPECT_NE(path.native().back(), '/');
     forms_testing::SetAppPath(u"/tmp/somewhere");
     EXPECT_EQ(App.Path(), u"/tmp/somewhere");
     forms_testing::SetAppPath({});
@@ -55,14 +55,14 @@ TEST(Services, AppPathIsTheProgramsFolderOrTheUsersWhenThatIsReadOnly) {
     const QByteArray xdg = qgetenv("XDG_DATA_HOME");
     qputenv("XDG_DATA_HOME", data.path().toUtf8());
     forms_testing::SetExecutableFolder(u"/nonexistent/usr/bin");  // not writable
-    const QString fallback = QString::fromStdU16String(App.Path());
+    const QString fallback = QFile::decodeName(App.Path().c_str());
     EXPECT_EQ(fallback, data.path() + "/mojikaekko");
     EXPECT_TRUE(QDir(fallback).exists());  // made on demand
     QTemporaryDir home;
     const QByteArray realHome = qgetenv("HOME");
     qputenv("HOME", home.path().toUtf8());
     qputenv("XDG_DATA_HOME", "relative/is/ignored");
-    EXPECT_EQ(QString::fromStdU16String(App.Path()), home.path() + "/.local/share/mojikaekko");
+    EXPECT_EQ(QFile::decodeName(App.Path().c_str()), home.path() + "/.local/share/mojikaekko");
     forms_testing::SetExecutableFolder({});
     qputenv("XDG_DATA_HOME", xdg);
     qputenv("HOME", realHome);
@@ -75,11 +75,22 @@ TEST(Services, AppPathLeavesAFolderWithoutWritePermissionEvenForRoot) {
     const QByteArray xdg = qgetenv("XDG_DATA_HOME");
     qputenv("XDG_DATA_HOME", data.path().toUtf8());
     forms_testing::SetExecutableFolder(bin.path().toStdU16String());
-    EXPECT_EQ(QString::fromStdU16String(App.Path()), data.path() + "/mojikaekko");
+    EXPECT_EQ(QFile::decodeName(App.Path().c_str()), data.path() + "/mojikaekko");
     QFile::setPermissions(bin.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    EXPECT_EQ(QString::fromStdU16String(App.Path()), bin.path());
+    EXPECT_EQ(QFile::decodeName(App.Path().c_str()), bin.path());
     forms_testing::SetExecutableFolder({});
     qputenv("XDG_DATA_HOME", xdg);
+}
+
+// A folder whose name is no UTF-8 (code page 932 on a Linux disk) is the folder of that name.
+TEST(Services, AppPathKeepsTheBytesOfTheFoldersName) {
+    QTemporaryDir parent;
+    const std::filesystem::path bin =
+        std::filesystem::path(QFile::encodeName(parent.path()).toStdString()) / "\x82\xA0/";
+    std::filesystem::create_directory(bin);
+    forms_testing::SetExecutableFolder(bin);
+    EXPECT_EQ(App.Path().native(), bin.parent_path().native());
+    forms_testing::SetExecutableFolder({});
 }
 
 TEST(Services, ClipboardTakesPlainText) {

@@ -235,5 +235,5 @@ TEST_F(SettingsTest, FormInfoHoldsWhatWasReadOrTheWindowsOwnMeasures) {
 }
 
 TEST_F(SettingsTest, TheFileIsTheOneInTheProgramsFolder) {
-    EXPECT_EQ(SettingsPath(), App.Path() + u"/りゅっく.ini");
+    EXPECT_EQ(SettingsPath(), App.Path() / u8"りゅっく.ini");
 }

@@ -139,6 +139,19 @@ TEST_F(StartupTest, TheCommandLineFileComesIntoTheInputBox) {
          Make::File,
          std::string("\xFF\xFE\x42\x30\x44\x30", 6),
          u"あい\r\n"},
+        {"half-width katakana, valid UTF-8 too",
+         {"@/k.txt"},
+         "k.txt",
+         Make::File,
+         "\xC3\xBD\xC4\xB1",
+         u"ﾃｽﾄｱ\r\n"},
+        // A path is bytes: a name in code page 932 on a disk of UTF-8 names.
+        {"a name that is no UTF-8",
+         {"@/\x82\xA0.txt"},
+         "\x82\xA0.txt",
+         Make::File,
+         "text",
+         u"text\r\n"},
         {"an empty file", {"@/e.txt"}, "e.txt", Make::File, "", u""},
         {"a name ending in Exe", {"@/note.Exe"}, "note.Exe", Make::File, "text", u"text\r\n"},
         {"a name ending in exe", {"@/note.exe"}, "note.exe", Make::File, "text", u""},
@@ -169,12 +182,12 @@ TEST_F(StartupTest, TheCommandLineFileComesIntoTheInputBox) {
                 ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
             }
         }
-        std::vector<std::u16string> arguments;
+        std::vector<std::filesystem::path> arguments;
         for (std::string argument : c.arguments) {
             if (const size_t at = argument.find('@'); at != std::string::npos) {
                 argument.replace(at, 1, Folder());
             }
-            arguments.push_back(DecodeUtf8(argument));
+            arguments.emplace_back(argument);  // bytes, as the system hands them over
         }
         forms_testing::SetCommandLine(arguments);
 

@@ -282,13 +282,13 @@ TEST_F(FormsTest, ManualDropsInsertNothingAndReportTheFiles) {
     class DropForm : public Form {
       public:
         DropForm() : Form({}) {
-            Txt.OLEDragDrop = [this](const std::optional<std::vector<std::u16string>>& Files, int,
-                                     int, int, int) { drops.push_back(Files); };
+            Txt.OLEDragDrop = [this](const std::optional<std::vector<std::filesystem::path>>& Files,
+                                     int, int, int, int) { drops.push_back(Files); };
         }
         TextBox Txt{
             this,
             {.Width = 3000, .Height = 1500, .MultiLine = true, .OLEDropMode = vbOLEDropManual}};
-        std::vector<std::optional<std::vector<std::u16string>>> drops;
+        std::vector<std::optional<std::vector<std::filesystem::path>>> drops;
     } form;
     ShowActive(form);
     QWidget* viewport = form.impl().window->findChild<QPlainTextEdit*>()->viewport();
@@ -305,12 +305,16 @@ TEST_F(FormsTest, ManualDropsInsertNothingAndReportTheFiles) {
     text.setText("dragged text");
     QMimeData web;
     web.setUrls({QUrl("https://example.invalid/x")});
+    QMimeData notUtf8;  // a name in code page 932: the bytes as they are
+    notUtf8.setUrls({QUrl("file:///tmp/%82%A0%20x.txt")});
     drop(&files);
     drop(&text);
     drop(&web);
-    ASSERT_EQ(form.drops.size(), 3u);
-    EXPECT_EQ(form.drops[0], (std::vector<std::u16string>{u"/tmp/a b.txt", u"/tmp/c.txt"}));
+    drop(&notUtf8);
+    ASSERT_EQ(form.drops.size(), 4u);
+    EXPECT_EQ(form.drops[0], (std::vector<std::filesystem::path>{"/tmp/a b.txt", "/tmp/c.txt"}));
     EXPECT_FALSE(form.drops[1].has_value());
     EXPECT_FALSE(form.drops[2].has_value());
+    EXPECT_EQ(form.drops[3], (std::vector<std::filesystem::path>{"/tmp/\x82\xA0 x.txt"}));
     EXPECT_EQ(form.Txt.Text(), u"");
 }

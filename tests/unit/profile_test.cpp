@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/ansi/cp932.h"
+#include "platform/ansi/utf8.h"
 #include "temp_folder.h"
 
 namespace {
@@ -68,10 +69,15 @@ TEST(GetPrivateProfileString, Reading) {
         {"[s]\rk=v\r", "s", "k", "v"},
         {"[s]\r\nk=v", "s", "k", "v"},
         {"[a]\rx=1\n[s]\r\nk=v\n", "s", "k", "v"},
-        {"[s\r\nk=v\r\n", "s", "k", "v"},  // a header without "]" ends at the line end
+        // A line without "]" is no header but a line of the section before it.
+        {"[s\r\nk=v\r\n", "s", "k", std::nullopt},
+        {"[a]\r\n[s\r\nk=v\r\n", "a", "k", "v"},
+        {"[a]\r\n[s=1\r\n", "a", "[s", "1"},
+        {A(u"[設定\r\nあにめ=0\r\n"), A(u"設定"), A(u"あにめ"), std::nullopt},
+        {A(u"[ゾ\r\nk=1\r\n"), A(u"ゾ"), "k", std::nullopt},  // its trail byte is no "]"
         {"[s] tail\r\nk=v\r\n", "s", "k", "v"},
         {"", "s", "k", std::nullopt},
-        {"\xEF\xBB\xBF[s]\r\nk=v\r\n", "s", "k", std::nullopt},  // a mark is part of the line
+        {"\xEF\xBB\xBF[s]\r\nk=v\r\n", "s", "k", "v"},  // the UTF-8 mark is no part of the text
     };
     TempFolder dir;
     const std::string path = dir / A(u"りゅっく.ini");
@@ -191,6 +197,10 @@ TEST(WritePrivateProfileString, Writing) {
         {"[a]\rx=1\r[b]\ry=2", "b", "y", "3", "[a]\rx=1\r[b]\ry=3"},
         {"; head\r\n[a]\r\ngarbage\r\n\tx=1\r\n", "a", "x", "2",
          "; head\r\n[a]\r\ngarbage\r\n\tx=2\r\n"},
+        // A line without "]" is no header: a line of the section before it.
+        {"[a]\r\n[b\r\nk=1\r\n", "a", "n", "v", "[a]\r\n[b\r\nk=1\r\nn=v\r\n"},
+        {"[a]\r\n[b\r\nk=1\r\n", "b", "k", "2", "[a]\r\n[b\r\nk=1\r\n[b]\r\nk=2\r\n"},
+        {"[a]\r\n[b\r\nk=1\r\n", "a", "k", nullptr, "[a]\r\n[b\r\n"},
         // A trail byte is no letter: ア (0x83 0x41) and ヂ (0x83 0x61) are two keys.
         {A(u"[s]\r\nア=1\r\n"), "s", "\x83\x61", "2", A(u"[s]\r\nア=1\r\nヂ=2\r\n")},
         // A null value removes the key, a null key the section.
@@ -237,6 +247,77 @@ TEST(WritePrivateProfileString, ShutdownIntoAMissingFileThenAgain) {
                 u"FrmTop=1500\r\nFrmLeft=2000\r\n"));
     EXPECT_EQ(Read(path, A(u"設定"), A(u"カタカナ")), "1");
     EXPECT_EQ(Read(path, A(u"位置情報"), "FrmLeft"), "2000");
+}
+
+std::string Utf16(std::u16string_view text, bool bigEndian) {
+    std::string bytes = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
+    for (char16_t unit : text) {
+        const char high = char(unit >> 8), low = char(unit & 0xFF);
+        bytes += bigEndian ? high : low;
+        bytes += bigEndian ? low : high;
+    }
+    return bytes;
+}
+
+std::string Utf8(std::u16string_view text) {
+    return EncodeUtf8(text);
+}
+
+// A file that is not in code page 932 is read and written back in its own encoding.
+TEST(PrivateProfileString, FilesInUnicode) {
+    using Encode = std::string (*)(std::u16string_view);
+    const struct {
+        const char* name;
+        Encode encode;
+    } forms[] = {
+        {"UTF-16 LE", [](std::u16string_view t) { return Utf16(t, false); }},
+        {"UTF-16 BE", [](std::u16string_view t) { return Utf16(t, true); }},
+        {"UTF-8", [](std::u16string_view t) { return Utf8(t); }},
+        {"UTF-8 with mark", [](std::u16string_view t) { return "\xEF\xBB\xBF" + Utf8(t); }},
+    };
+    TempFolder dir;
+    const std::string path = dir / "p.ini";
+    for (const auto& form : forms) {
+        SCOPED_TRACE(form.name);
+        PutFile(path, form.encode(u"; 😀 é\r\n[設定]\r\nあにめ=0\r\nname=café\r\n"));
+        EXPECT_EQ(Read(path, A(u"設定"), A(u"あにめ")), "0");
+        EXPECT_EQ(Read(path, A(u"設定"), "name"), "caf?");  // as the "A" functions give it
+        EXPECT_NE(
+            WritePrivateProfileStringA(A(u"設定").c_str(), A(u"あにめ").c_str(), "1", path.c_str()),
+            0);
+        EXPECT_NE(WritePrivateProfileStringA(A(u"位置情報").c_str(), "FrmTop", A(u"ア").c_str(),
+                                             path.c_str()),
+                  0);
+        EXPECT_EQ(FileBytes(path), form.encode(u"; 😀 é\r\n[設定]\r\nあにめ=1\r\nname=café\r\n"
+                                               u"[位置情報]\r\nFrmTop=ア\r\n"));
+        EXPECT_EQ(Read(path, A(u"位置情報"), "FrmTop"), A(u"ア"));
+    }
+}
+
+// ASCII only, half-width katakana that happen to be valid UTF-8, or no file: code page 932.
+TEST(PrivateProfileString, OtherFilesStayInCodePage932) {
+    const struct {
+        std::optional<std::string> before;
+        std::string after;
+    } cases[] = {
+        {std::nullopt, A(u"[設定]\r\nあにめ=1\r\n")},
+        {"[s]\r\nk=1\r\n", A(u"[s]\r\nk=1\r\n[設定]\r\nあにめ=1\r\n")},
+        {A(u"[ﾃｽ]\r\n"), A(u"[ﾃｽ]\r\n[設定]\r\nあにめ=1\r\n")},
+    };
+    TempFolder dir;
+    const std::string path = dir / "p.ini";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.before.value_or("<no file>")));
+        unlink(path.c_str());
+        if (c.before)
+            PutFile(path, *c.before);
+        EXPECT_NE(
+            WritePrivateProfileStringA(A(u"設定").c_str(), A(u"あにめ").c_str(), "1", path.c_str()),
+            0);
+        EXPECT_EQ(FileBytes(path), c.after);
+    }
+    PutFile(path, A(u"[ﾃｽ]\r\nk=1\r\n"));
+    EXPECT_EQ(Read(path, A(u"ﾃｽ"), "k"), "1");
 }
 
 // Each write that fails leaves the file exactly as it was, and nothing beside it.
@@ -293,13 +374,17 @@ TEST(WritePrivateProfileString, NoRegularFileFails) {
     EXPECT_FALSE(std::filesystem::exists(dir / "p.ini"));
 }
 
+// A settings file kept in a folder of dotfiles and linked from the program's folder.
 TEST(WritePrivateProfileString, KeepsPermissionsOwnerAndLinks) {
-    TempFolder dir;
-    const std::string real = dir / "real.ini";
+    TempFolder dir, dotfiles;
+    const std::string real = dotfiles / "real.ini";
     PutFile(real, "[s]\r\nk=1\r\n");
     chmod(real.c_str(), 0640);
-    ASSERT_EQ(chown(real.c_str(), geteuid(), getegid()), 0);
-    symlink("real.ini", (dir / "link.ini").c_str());
+    // Root can give the file to someone else, and must give it back after the write.
+    const uid_t owner = geteuid() == 0 ? 65534 : geteuid();
+    const gid_t group = geteuid() == 0 ? 65534 : getegid();
+    ASSERT_EQ(chown(real.c_str(), owner, group), 0);
+    symlink(real.c_str(), (dir / "link.ini").c_str());
     EXPECT_NE(WritePrivateProfileStringA("s", "k", "2", (dir / "link.ini").c_str()), 0);
     EXPECT_EQ(FileBytes(real), "[s]\r\nk=2\r\n");
     struct stat st;
@@ -307,7 +392,10 @@ TEST(WritePrivateProfileString, KeepsPermissionsOwnerAndLinks) {
     EXPECT_TRUE(S_ISLNK(st.st_mode));
     ASSERT_EQ(stat(real.c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 07777, 0640u);
-    EXPECT_EQ(dir.Count(), 2u);
+    EXPECT_EQ(st.st_uid, owner);
+    EXPECT_EQ(st.st_gid, group);
+    EXPECT_EQ(dir.Count(), 1u);
+    EXPECT_EQ(dotfiles.Count(), 1u);
 
     const mode_t mask = umask(022);
     EXPECT_NE(WritePrivateProfileStringA("s", "k", "v", (dir / "new.ini").c_str()), 0);

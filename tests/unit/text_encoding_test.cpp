@@ -65,6 +65,13 @@ TEST(DecodeText, UserFiles) {
         {"\xFE\xFF\x30\x42\x00\x0A"s, u"あ\n"},  // UTF-16 big endian
         {"\xFF\xFE\x42\x30\x0D", u"あ\uFFFD"},   // an odd last byte
         {"\xFF\xFE\x3D\xD8\x00\xDE"s, u"😀"},
+        // Valid in both: half-width katakana in code page 932 read as UTF-8 give ý and ı,
+        // which code page 932 cannot hold.
+        {"\xC3\xBD\xC4\xB1", u"ﾃｽﾄｱ"},
+        {"\xC3\xBD\xC4\xB1\r\n", u"ﾃｽﾄｱ\r\n"},
+        {"\xC2\xB1", u"±"},                // cp932 can hold ±, so UTF-8 it stays
+        {"\xC3\xBD\xE3\x81\x82", u"ýあ"},  // E3 81 82 is not all code page 932
+        {"\xEF\xBB\xBF\xC3\xBD", u"ý"},    // the mark decides
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::PrintToString(c.bytes));

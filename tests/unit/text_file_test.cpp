@@ -109,4 +109,70 @@ TEST(WriteTextFile, FullDiskIsReported) {
     EXPECT_TRUE(RunWithFileSizeLimit(4, [&] { return !WriteTextFile(path, u"abcdef"); }));
 }
 
+// A history file is whole or not there: an empty newest file would end the history list.
+TEST(WriteTextFile, AFailedWriteLeavesNoFileAndAnOldOneWhole) {
+    TempFolder dir;
+    const std::string fresh = dir / "Hist001.bak", old = dir / "Hist000.bak";
+    PutFile(old, "old\r\n");
+    EXPECT_TRUE(RunWithFileSizeLimit(
+        4, [&] { return !WriteTextFile(fresh, u"abcdef") && !WriteTextFile(old, u"abcdef"); }));
+    EXPECT_FALSE(std::filesystem::exists(fresh));
+    EXPECT_EQ(FileBytes(old), "old\r\n");
+    EXPECT_EQ(dir.Count(), 1u);
+}
+
+TEST(WriteTextFile, ASymbolicLinkIsReplacedNeverWrittenThrough) {
+    TempFolder dir, outside;
+    PutFile(outside / "target", "outside\r\n");
+    symlink((outside / "target").c_str(), (dir / "Hist000.bak").c_str());
+    symlink((outside / "missing").c_str(), (dir / "Hist001.bak").c_str());
+    for (const char* name : {"Hist000.bak", "Hist001.bak"}) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(WriteTextFile(dir / name, u"abc"));
+        struct stat st;
+        ASSERT_EQ(lstat((dir / name).c_str(), &st), 0);
+        EXPECT_TRUE(S_ISREG(st.st_mode));
+        EXPECT_EQ(FileBytes(dir / name), "abc\r\n");
+    }
+    EXPECT_EQ(FileBytes(outside / "target"), "outside\r\n");
+    EXPECT_EQ(outside.Count(), 1u);  // nothing made where the dangling link pointed
+    EXPECT_EQ(dir.Count(), 2u);
+}
+
+TEST(ReadFirstLine, OfAnySizeOfFile) {
+    const std::string cut(kFirstLineLimit, 'a');
+    const struct {
+        std::string bytes;
+        std::optional<std::u16string> line;
+    } cases[] = {
+        {"", std::nullopt},  // no line at all
+        {"\r\n", u""},
+        {"one\r\ntwo", u"one"},
+        {"one", u"one"},
+        {"a\nb\rc", u"a\nb"},
+        {"\x82\xA0\r\n", u"あ"},
+        {"\xEF\xBB\xBF\xF0\x9F\x98\x80\r\n", u"😀"},
+        {cut + "\r\n", std::u16string(kFirstLineLimit, u'a')},
+        {cut + "bbb", std::u16string(kFirstLineLimit, u'a')},
+        // The limit falls between the two bytes of あ.
+        {cut.substr(1) + "\x82\xA0", std::u16string(kFirstLineLimit - 1, u'a')},
+        {"\xEF\xBB\xBF" + cut.substr(4) + "\xE3\x81\x82",
+         std::u16string(kFirstLineLimit - 4, u'a')},
+    };
+    TempFolder dir;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.bytes.substr(0, 16)) + " " +
+                     std::to_string(c.bytes.size()));
+        PutFile(dir / "Hist000.bak", c.bytes);
+        EXPECT_EQ(ReadFirstLine(dir / "Hist000.bak", Encoding::History), c.line);
+    }
+    const std::string big = dir / "big";
+    PutFile(big, "first\r\n");
+    std::filesystem::resize_file(big, kMaxReadSize + 1);  // sparse
+    EXPECT_EQ(ReadFirstLine(big, Encoding::History), u"first");
+    mkfifo((dir / "fifo").c_str(), 0644);
+    for (const char* name : {"fifo", "missing", "."})
+        EXPECT_EQ(ReadFirstLine(dir / name, Encoding::History), std::nullopt) << name;
+}
+
 }  // namespace
