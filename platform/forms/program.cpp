@@ -1,13 +1,16 @@
 #include "platform/forms/program.h"
 
 #include <QApplication>
-#include <QSessionManager>
 #include <QTimer>
 
+#include <cstdio>
+
 #include "platform/forms/app.h"
+#include "platform/forms/display_check.h"
 #include "platform/forms/form_impl.h"
 #include "platform/forms/qt_bridge.h"
 #include "platform/forms/registry.h"
+#include "platform/forms/session_end.h"
 
 using namespace forms_detail;
 
@@ -24,16 +27,21 @@ int RunProgram(int argc, char** argv, const std::function<void()>& start) {
     for (int i = 1; i < argc; ++i) {
         arguments.push_back(FromQ(QString::fromLocal8Bit(argv[i])));
     }
-    forms_testing::SetCommandLine(std::move(arguments));  // before Qt takes its own options out
+    forms_testing::SetCommandLine(std::move(arguments));
     ChooseDisplayPlatform();
-    QApplication app(argc, argv);
+    if (const auto problem = DisplayProblem()) {
+        std::fprintf(stderr, "%s\n", problem->c_str());
+        return 1;
+    }
+    // The arguments are the user's file name, never Qt's options: a file named "-reverse" or
+    // "-platform" must not change the program.
+    char name[] = "mojikaekko";
+    int qtArgc = 1;
+    char* qtArgv[] = {argc > 0 && argv[0] ? argv[0] : name, nullptr};
+    QApplication app(qtArgc, qtArgv);
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setApplicationName(ToQ(App.Title()));
-    QObject::connect(&app, &QGuiApplication::commitDataRequest, &app, [](QSessionManager&) {
-        for (Form* form : AllForms()) {
-            UnloadForm(*form, vbAppWindows);
-        }
-    });
+    CatchSessionEnd();
     SetQuitWhenNoForms(true);
     // Started from inside the loop, like every later handler, so that a window unloaded by its
     // own handler is never deleted by a loop that handler enters.
