@@ -21,5 +21,5 @@ bool WriteInputToFile(const std::u16string& path) {
 }
 
 std::string HistoryFolder() {
-    return EncodeUtf8(App.Path()) + "/History";
+    return EncodeUtf8(App.DataFolder()) + "/History";
 }

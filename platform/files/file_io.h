@@ -24,3 +24,8 @@ bool WriteFileBytes(const std::string& path, std::string_view bytes);
 // bits and, where allowed, its owner; a symbolic link keeps naming it. Fails as
 // WriteFileBytes does.
 bool ReplaceFileBytes(const std::string& path, std::string_view bytes);
+
+// Removes what ReplaceFileBytes leaves in folder when the program is killed between writing and
+// renaming: hidden files named ".NAME.PID.N.tmp" whose process no longer runs (another instance
+// may be writing one of its own). Call at start, before the program writes there.
+void RemoveStaleTemporaryFiles(const std::string& folder);

@@ -46,19 +46,32 @@ QString ExecutableFolder() {
                                               .section(QLatin1Char('/'), 0, -2);
 }
 
-QString DataFolder() {
-    const QString xdg = qEnvironmentVariable("XDG_DATA_HOME");
-    const QString base = QDir::isAbsolutePath(xdg) ? xdg : QDir::homePath() + u"/.local/share"_qs;
+QString UserFolder(const char* variable, const QString& fallback) {
+    const QString xdg = qEnvironmentVariable(variable);
+    const QString base = QDir::isAbsolutePath(xdg) ? xdg : QDir::homePath() + fallback;
     return QDir::cleanPath(base + u"/mojikaekko"_qs);
 }
 
-// Root passes every access check, so a folder without any write permission bit counts as
-// read-only as well.
-bool Writable(const QString& folder) {
-    const QFileInfo info(folder);
-    constexpr auto anyWrite =
-        QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
-    return info.isWritable() && (info.permissions() & anyWrite);
+// The install step writes this marker beside the bin folder; a copy the user put anywhere else
+// has none, whoever runs it and whether or not its folder may be written.
+bool Installed() {
+    return QFileInfo(ExecutableFolder() + u"/../share/mojikaekko/installed"_qs).isFile();
+}
+
+QString MadeFolder(const QString& folder) {
+    QDir().mkpath(folder);
+    return folder;
+}
+
+// An earlier version kept the settings of an installed copy in the data folder too, where only
+// folders belong now: files at its top level move over, none replacing one already there.
+void MoveOldSettings(const QString& data, const QString& settings) {
+    const QDir old(data);
+    for (const QString& name : old.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+        if (!QFileInfo::exists(settings + u'/' + name)) {
+            QFile::rename(old.filePath(name), settings + u'/' + name);
+        }
+    }
 }
 
 }  // namespace
@@ -67,13 +80,23 @@ std::u16string AppInfo::Path() const {
     if (!PathOverride().empty()) {
         return PathOverride();
     }
-    const QString folder = ExecutableFolder();
-    if (Writable(folder)) {
-        return FromQ(QDir::cleanPath(folder));
+    return FromQ(QDir::cleanPath(ExecutableFolder()));
+}
+
+std::u16string AppInfo::SettingsFolder() const {
+    if (!PathOverride().empty() || !Installed()) {
+        return Path();
     }
-    const QString data = DataFolder();
-    QDir().mkpath(data);
-    return FromQ(data);
+    const QString settings = MadeFolder(UserFolder("XDG_CONFIG_HOME", u"/.config"_qs));
+    MoveOldSettings(UserFolder("XDG_DATA_HOME", u"/.local/share"_qs), settings);
+    return FromQ(settings);
+}
+
+std::u16string AppInfo::DataFolder() const {
+    if (!PathOverride().empty() || !Installed()) {
+        return Path();
+    }
+    return FromQ(MadeFolder(UserFolder("XDG_DATA_HOME", u"/.local/share"_qs)));
 }
 
 std::u16string AppInfo::EXEName() const {

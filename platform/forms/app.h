@@ -10,9 +10,14 @@
 #include <vector>
 
 struct AppInfo {
-    // The executable's folder without a final separator; when it is not writable, the per-user
-    // data folder ($XDG_DATA_HOME/mojikaekko, else ~/.local/share/mojikaekko), made on demand.
+    // The executable's folder without a final separator.
     std::u16string Path() const;
+    // Where the program keeps its settings and its data. An installed copy (its install step
+    // wrote share/mojikaekko/installed beside its bin folder) keeps them in the user's folders,
+    // $XDG_CONFIG_HOME/mojikaekko (else ~/.config/mojikaekko) and $XDG_DATA_HOME/mojikaekko
+    // (else ~/.local/share/mojikaekko), made on demand; any other copy keeps both in Path().
+    std::u16string SettingsFolder() const;
+    std::u16string DataFolder() const;
     std::u16string EXEName() const;  // the executable's base name without extension
     std::u16string Title() const;    // "もじかえっこ"
     int Major() const;
@@ -64,7 +69,7 @@ struct MsgBoxCall {
 };
 // While set, MsgBox shows nothing: it calls this and returns its answer.
 void SetMsgBoxAnswerer(std::function<int(const MsgBoxCall&)> answerer);
-void SetAppPath(std::u16string path);                    // empty: back to the real folder
+void SetAppPath(std::u16string path);  // all three folders; empty: back to the real ones
 void SetExecutableFolder(const std::u16string& folder);  // empty: the real one
 void SetCommandLine(std::vector<std::u16string> arguments);
 void SetRandomSeed(uint32_t seed);  // from now on Randomize seeds with it too

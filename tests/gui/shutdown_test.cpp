@@ -2,6 +2,7 @@
 // file key by key, the closing zoom plays, the other windows are unloaded, the notification-area
 // icon is removed and the window procedure restored, in that order, whatever closes the window.
 
+#include <signal.h>
 #include <sys/stat.h>
 
 #include <QTest>
@@ -17,6 +18,7 @@
 #include "platform/ansi/cp932.h"
 #include "platform/ansi/utf8.h"
 #include "platform/files/file_io.h"
+#include "platform/forms/session_end.h"
 #include "platform/profile/profile.h"
 #include "platform/win32/win32.h"
 #include "program_test.h"
@@ -67,7 +69,9 @@ int32_t __wrap__Z14SetWindowLongAiii(int32_t hWnd, int32_t nIndex, int32_t dwNew
 
 namespace {
 
-enum class Closing { CloseBox, Code, SessionEnd };
+// The last three are signals: kill and timeout send SIGTERM, a closed terminal SIGHUP, Ctrl+C
+// SIGINT.
+enum class Closing { CloseBox, Code, SessionEnd, Terminate, HangUp, Interrupt };
 
 class ShutdownTest : public ProgramTest {
   protected:
@@ -111,9 +115,23 @@ class ShutdownTest : public ProgramTest {
             case Closing::SessionEnd:
                 EXPECT_TRUE(UnloadForm(main, vbAppWindows));
                 break;
+            case Closing::Terminate:
+            case Closing::HangUp:
+            case Closing::Interrupt:
+                Signal(how == Closing::Terminate ? SIGTERM
+                       : how == Closing::HangUp  ? SIGHUP
+                                                 : SIGINT);
+                break;
         }
         QCoreApplication::processEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // The signal handler only wakes the loop; the loop runs the shutdown.
+    static void Signal(int number) {
+        forms_detail::CatchSessionEnd();
+        raise(number);
+        EXPECT_TRUE(QTest::qWaitFor([] { return !Forms::アルベドめいん.IsLoaded(); }, 5000));
     }
 
     // No window of the program is left: its message loop ends.
@@ -169,7 +187,8 @@ TEST_F(ShutdownTest, EveryWayOfClosingWritesTheNineKeysInOrderAndEndsTheProgram)
         std::optional<std::string> before;
     };
     const FileCase files[] = {{"no settings file", std::nullopt}, {"an edited file", kEdited}};
-    const Closing closings[] = {Closing::CloseBox, Closing::Code, Closing::SessionEnd};
+    const Closing closings[] = {Closing::CloseBox,  Closing::Code,   Closing::SessionEnd,
+                                Closing::Terminate, Closing::HangUp, Closing::Interrupt};
     // A window partly off the left edge of the screen has a negative left.
     const std::vector<std::vector<std::u16string>> geometry{
         {u"位置情報", u"FrmHeight", u"3015"},
@@ -284,6 +303,29 @@ TEST_F(ShutdownTest, AReadOnlySettingsFileShowsABoxForEachKeyAndShutdownStillCom
         TearDown();
         SetUp();
     }
+}
+
+TEST_F(ShutdownTest, ASecondSignalDuringTheShutdownsMessageBoxesStartsNoSecondShutdown) {
+    PutFile(Settings(), kEdited);
+    ASSERT_EQ(chmod(Settings().c_str(), 0444), 0);
+    ::アルベドめいん& main = Start();
+    RecordUnload(*Forms::FormSub, "FormSub");
+    forms_testing::SetMsgBoxAnswerer([this](const forms_testing::MsgBoxCall& call) {
+        boxes_.push_back(call);
+        if (boxes_.size() == 1) {
+            raise(SIGTERM);
+            QTest::qWait(50);  // the box's own loop runs meanwhile
+        }
+        return vbOK;
+    });
+
+    Close(main, Closing::Terminate);
+    EXPECT_EQ(boxes_.size(), 9u);
+    const std::vector<std::string> tail(Steps().end() - 4, Steps().end());
+    EXPECT_EQ(tail, (std::vector<std::string>{"zoom to 0,0,0,0", "unload FormSub",
+                                              "remove the icon", "restore the window procedure"}));
+    EXPECT_EQ(std::count(Steps().begin(), Steps().end(), "unload FormSub"), 1);
+    ExpectEveryWindowGone();
 }
 
 TEST_F(ShutdownTest, TheOtherWindowsGoInOrderThenTheIconThenTheWindowProcedureOnce) {
