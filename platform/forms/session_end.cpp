@@ -40,12 +40,18 @@ void Catch(int signal) {
 }
 
 bool ending = false;
+bool held = false;
+bool pending = false;
 
 }  // namespace
 
 namespace forms_detail {
 
 void EndSession() {
+    if (held) {
+        pending = true;
+        return;
+    }
     if (ending) {
         return;
     }
@@ -54,6 +60,14 @@ void EndSession() {
         UnloadForm(*form, vbAppWindows);
     }
     ending = false;
+}
+
+void HoldSessionEnd(bool hold) {
+    held = hold;
+    if (!held && pending) {
+        pending = false;
+        EndSession();
+    }
 }
 
 void CatchSessionEnd() {

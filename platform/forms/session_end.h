@@ -10,7 +10,11 @@ namespace forms_detail {
 void CatchSessionEnd();
 
 // Unloads every window with vbAppWindows. A call while one runs (a second signal during the
-// shutdown's message boxes or its zoom) does nothing.
+// shutdown's message boxes or its zoom) does nothing; one while held comes when released.
 void EndSession();
+
+// Held while the first window loads: its Load runs loops of its own (the opening zoom), and a
+// window must not be unloaded from inside its own Load.
+void HoldSessionEnd(bool hold);
 
 }  // namespace forms_detail

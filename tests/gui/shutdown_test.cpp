@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "forms/frmHistory.h"
@@ -30,6 +31,9 @@ std::vector<std::string>& Steps() {
     static std::vector<std::string> steps;
     return steps;
 }
+
+// Set, the next zoom is where the session ends: a signal arrives while its loop runs.
+bool signalDuringZoom = false;
 
 std::string Cp932ToUtf8(const char* text) {
     return text ? EncodeUtf8(DecodeCp932(text)) : "(null)";
@@ -54,6 +58,11 @@ int32_t __wrap__Z26WritePrivateProfileStringAPKcS0_S0_S0_(const char* section, c
 
 int32_t __wrap__Z17DrawAnimatedRectsiiPK4RECTS1_(int32_t hWnd, int32_t idAni, const RECT* from,
                                                  const RECT* to) {
+    if (std::exchange(signalDuringZoom, false)) {
+        forms_detail::CatchSessionEnd();
+        raise(SIGTERM);
+        QTest::qWait(50);
+    }
     Steps().push_back("zoom to " + std::to_string(to->left) + "," + std::to_string(to->top) + "," +
                       std::to_string(to->right) + "," + std::to_string(to->bottom));
     return __real__Z17DrawAnimatedRectsiiPK4RECTS1_(hWnd, idAni, from, to);
@@ -325,6 +334,24 @@ TEST_F(ShutdownTest, ASecondSignalDuringTheShutdownsMessageBoxesStartsNoSecondSh
     EXPECT_EQ(tail, (std::vector<std::string>{"zoom to 0,0,0,0", "unload FormSub",
                                               "remove the icon", "restore the window procedure"}));
     EXPECT_EQ(std::count(Steps().begin(), Steps().end(), "unload FormSub"), 1);
+    ExpectEveryWindowGone();
+}
+
+TEST_F(ShutdownTest, ASignalDuringTheOpeningZoomEndsTheProgramOnceTheWindowHasLoaded) {
+    // As the program starts its first window.
+    forms_detail::HoldSessionEnd(true);
+    signalDuringZoom = true;
+    ::アルベドめいん& main = Start();
+    EXPECT_TRUE(Forms::アルベドめいん.IsLoaded());
+    EXPECT_TRUE(Forms::FormSub.IsLoaded());
+    EXPECT_TRUE(main.Visible());
+    EXPECT_EQ(TrayIconsPlaced(), 1);
+
+    Steps().clear();
+    forms_detail::HoldSessionEnd(false);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_GE(Steps().size(), 9u);
+    EXPECT_EQ(Steps()[0], "write [設定] あにめ=1");
     ExpectEveryWindowGone();
 }
 
