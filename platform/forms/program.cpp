@@ -43,10 +43,10 @@ int RunProgram(int argc, char** argv, const std::function<void()>& start) {
     QApplication::setApplicationName(ToQ(App.Title()));
     CatchSessionEnd();
     SetQuitWhenNoForms(true);
+    HoldSessionEnd(true);  // until the first window has loaded
     // Started from inside the loop, like every later handler, so that a window unloaded by its
     // own handler is never deleted by a loop that handler enters.
     QTimer::singleShot(0, &app, [&start] {
-        HoldSessionEnd(true);
         start();
         HoldSessionEnd(false);
         if (!AnyFormLoaded()) {
