@@ -67,7 +67,7 @@ QString MadeFolder(const QString& folder) {
 // folders belong now: files at its top level move over, none replacing one already there.
 void MoveOldSettings(const QString& data, const QString& settings) {
     const QDir old(data);
-    for (const QString& name : old.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+    for (const QString& name : old.entryList(QDir::Files | QDir::Hidden)) {
         if (!QFileInfo::exists(settings + u'/' + name)) {
             QFile::rename(old.filePath(name), settings + u'/' + name);
         }
