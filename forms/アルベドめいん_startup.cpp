@@ -36,6 +36,7 @@ void アルベドめいん::Form_Load() {
     SetCaption(Caption() + u" Ver " + Decimal(App.Major()) + u"." + Decimal(App.Minor()));
     StatusTarget = &StatusLbl;
     MainMenuHandle = GetMenu(hWnd());
+    RemoveStaleWrites();
     LoadSettings();
     ZoomOpen(hWnd());
 

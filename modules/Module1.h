@@ -19,9 +19,13 @@ inline FormInfoRecord FormInfo;
 // 0 while the main window is the program's active window, 1 while the result window is.
 inline int32_t ActiveFormFlag = 0;
 
-// The settings file "りゅっく.ini" in the program's folder, read at start-up and written at
-// shutdown.
+// The settings file "りゅっく.ini" in the program's settings folder, read at start-up and written
+// at shutdown.
 std::filesystem::path SettingsPath();
+
+// Removes the temporary files that writes of an earlier run, killed before they were done, left
+// beside the settings file and among the history files. Called at start-up.
+void RemoveStaleWrites();
 
 // One key of a settings file; the empty text when missing or empty. At most 49 bytes of value.
 std::u16string ReadIni(const std::u16string& section, const std::u16string& key,
@@ -35,7 +39,7 @@ void WriteIni(const std::u16string& section, const std::u16string& key, const st
 bool SaveHistory();
 // Writes the main input text and CR LF to path; false when any step failed.
 bool WriteInputToFile(const std::filesystem::path& path);
-// The folder of the history files, "History" in the program's folder.
+// The folder of the history files, "History" in the program's data folder.
 std::filesystem::path HistoryFolder();
 
 // Replaces the main input text with the file's lines, each followed by CR LF. False when no

@@ -20,5 +20,5 @@ bool WriteInputToFile(const std::filesystem::path& path) {
 }
 
 std::filesystem::path HistoryFolder() {
-    return App.Path() / "History";
+    return App.DataFolder() / "History";
 }

@@ -1,12 +1,15 @@
 #include "platform/files/file_io.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <string_view>
 
 #include "platform/files/path_status.h"
 
@@ -44,12 +47,47 @@ bool MayWrite(const PathStatus& status) {
     return !status.exists || (status.regular && !IsReadOnly(status.st));
 }
 
+// The temporary files are ".NAME.PID.N.tmp" beside NAME: PID is the writer's, N the attempt.
+constexpr std::string_view kTemporaryEnd = ".tmp";
+
+// The PID of a name of that form, or 0 for any other name.
+pid_t TemporaryWriter(std::string_view name) {
+    if (name.size() < 2 || name[0] != '.' || !name.ends_with(kTemporaryEnd)) {
+        return 0;
+    }
+    name.remove_prefix(1);
+    name.remove_suffix(kTemporaryEnd.size());
+    const auto digitsBefore = [](std::string_view text, size_t end) {
+        size_t at = end;
+        while (at > 0 && text[at - 1] >= '0' && text[at - 1] <= '9') {
+            --at;
+        }
+        return at;
+    };
+    const size_t attempt = digitsBefore(name, name.size());
+    if (attempt == name.size() || attempt < 2 || name[attempt - 1] != '.') {
+        return 0;
+    }
+    const size_t pidEnd = attempt - 1;
+    const size_t pid = digitsBefore(name, pidEnd);
+    if (pid == pidEnd || pid < 2 || name[pid - 1] != '.' || pidEnd - pid > 9) {
+        return 0;
+    }
+    return pid_t(std::stol(std::string(name.substr(pid, pidEnd - pid))));
+}
+
+bool Running(pid_t pid) {
+    // This process never leaves one between two writes; a file with its PID is an earlier
+    // process's that had the same number.
+    return pid != getpid() && (kill(pid, 0) == 0 || errno == EPERM);
+}
+
 // A new, hidden file beside path; umask applies to its permissions, as to any new file.
 int CreateBeside(const std::filesystem::path& path, std::filesystem::path& name) {
     const std::string stem = "." + path.filename().native() + "." + std::to_string(getpid()) + ".";
     for (int attempt = 0; attempt < 100; ++attempt) {
         name = path;
-        name.replace_filename(stem + std::to_string(attempt) + ".tmp");
+        name.replace_filename(stem + std::to_string(attempt) + std::string(kTemporaryEnd));
         const int fd = open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | kOpenFlags, 0666);
         if (fd >= 0 || errno != EEXIST)
             return fd;
@@ -145,4 +183,21 @@ bool ReplaceFileBytes(const std::filesystem::path& path, std::string_view bytes,
     }
     SyncFolderOf(target);
     return true;
+}
+
+void RemoveStaleTemporaryFiles(const std::filesystem::path& folder) {
+    DIR* dir = opendir(folder.c_str());
+    if (!dir) {
+        return;
+    }
+    const int fd = dirfd(dir);
+    while (const dirent* entry = readdir(dir)) {
+        const pid_t writer = TemporaryWriter(entry->d_name);
+        struct stat st;
+        if (writer > 0 && !Running(writer) &&
+            fstatat(fd, entry->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode)) {
+            unlinkat(fd, entry->d_name, 0);
+        }
+    }
+    closedir(dir);
 }

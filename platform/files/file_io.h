@@ -33,3 +33,8 @@ enum class Links {
 // file and on a read-only file (one without write permission bits, whoever runs the program).
 bool ReplaceFileBytes(const std::filesystem::path& path, std::string_view bytes,
                       Links links = Links::Follow);
+
+// Removes what ReplaceFileBytes leaves in folder when the program is killed between writing and
+// renaming: hidden files named ".NAME.PID.N.tmp" whose process no longer runs (another instance
+// may be writing one of its own). Call at start, before the program writes there.
+void RemoveStaleTemporaryFiles(const std::filesystem::path& folder);

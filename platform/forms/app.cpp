@@ -1,8 +1,5 @@
 #include "platform/forms/app.h"
 
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QDateTime>
@@ -59,23 +56,44 @@ std::filesystem::path ExecutableFolder() {
     return error ? std::filesystem::current_path(error) : exe.parent_path();
 }
 
-std::filesystem::path DataFolder() {
-    const char* xdg = std::getenv("XDG_DATA_HOME");
+// $VARIABLE/mojikaekko when the variable holds an absolute path, else ~/FALLBACK/mojikaekko.
+std::filesystem::path UserFolder(const char* variable, const char* fallback) {
+    const char* xdg = std::getenv(variable);
     const char* home = std::getenv("HOME");
     const std::filesystem::path base =
         xdg != nullptr && xdg[0] == '/'
             ? std::filesystem::path(xdg)
-            : std::filesystem::path(home != nullptr && home[0] != '\0' ? home : "/") /
-                  ".local/share";
+            : std::filesystem::path(home != nullptr && home[0] != '\0' ? home : "/") / fallback;
     return Clean(base / "mojikaekko");
 }
 
-// Root passes every access check, so a folder without any write permission bit counts as
-// read-only as well.
-bool Writable(const std::filesystem::path& folder) {
-    struct stat st;
-    return access(folder.c_str(), W_OK) == 0 && stat(folder.c_str(), &st) == 0 &&
-           (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) != 0;
+// The install step writes this marker beside the bin folder; a copy the user put anywhere else
+// has none, whoever runs it and whether or not its folder may be written.
+bool Installed() {
+    std::error_code error;
+    return std::filesystem::is_regular_file(ExecutableFolder() / "../share/mojikaekko/installed",
+                                            error);
+}
+
+std::filesystem::path MadeFolder(const std::filesystem::path& folder) {
+    std::error_code ignored;
+    std::filesystem::create_directories(folder, ignored);
+    return folder;
+}
+
+// An earlier version kept the settings of an installed copy in the data folder too, where only
+// folders belong now: regular files at its top level move over, none replacing one already there.
+void MoveOldSettings(const std::filesystem::path& data, const std::filesystem::path& settings) {
+    std::error_code error;
+    for (std::filesystem::directory_iterator it(data, error), end; !error && it != end;
+         it.increment(error)) {
+        std::error_code ignored;
+        const std::filesystem::path target = settings / it->path().filename();
+        if (it->is_regular_file(ignored) && !it->is_symlink(ignored) &&
+            !std::filesystem::exists(std::filesystem::symlink_status(target, ignored))) {
+            std::filesystem::rename(it->path(), target, ignored);
+        }
+    }
 }
 
 }  // namespace
@@ -84,14 +102,23 @@ std::filesystem::path AppInfo::Path() const {
     if (!PathOverride().empty()) {
         return PathOverride();
     }
-    const std::filesystem::path folder = ExecutableFolder();
-    if (Writable(folder)) {
-        return Clean(folder);
+    return Clean(ExecutableFolder());
+}
+
+std::filesystem::path AppInfo::SettingsFolder() const {
+    if (!PathOverride().empty() || !Installed()) {
+        return Path();
     }
-    const std::filesystem::path data = DataFolder();
-    std::error_code ignored;
-    std::filesystem::create_directories(data, ignored);
-    return data;
+    const std::filesystem::path settings = MadeFolder(UserFolder("XDG_CONFIG_HOME", ".config"));
+    MoveOldSettings(UserFolder("XDG_DATA_HOME", ".local/share"), settings);
+    return settings;
+}
+
+std::filesystem::path AppInfo::DataFolder() const {
+    if (!PathOverride().empty() || !Installed()) {
+        return Path();
+    }
+    return MadeFolder(UserFolder("XDG_DATA_HOME", ".local/share"));
 }
 
 std::u16string AppInfo::EXEName() const {

@@ -11,10 +11,15 @@
 #include <vector>
 
 struct AppInfo {
-    // The executable's folder without a final separator; when it is not writable, the per-user
-    // data folder ($XDG_DATA_HOME/mojikaekko, else ~/.local/share/mojikaekko), made on demand.
-    // The bytes the system names it by, whatever their encoding.
+    // The executable's folder without a final separator: the bytes the system names it by,
+    // whatever their encoding.
     std::filesystem::path Path() const;
+    // Where the program keeps its settings and its data. An installed copy (its install step
+    // wrote share/mojikaekko/installed beside its bin folder) keeps them in the user's folders,
+    // $XDG_CONFIG_HOME/mojikaekko (else ~/.config/mojikaekko) and $XDG_DATA_HOME/mojikaekko
+    // (else ~/.local/share/mojikaekko), made on demand; any other copy keeps both in Path().
+    std::filesystem::path SettingsFolder() const;
+    std::filesystem::path DataFolder() const;
     std::u16string EXEName() const;  // the executable's base name without extension
     std::u16string Title() const;    // "もじかえっこ"
     int Major() const;
@@ -67,7 +72,7 @@ struct MsgBoxCall {
 };
 // While set, MsgBox shows nothing: it calls this and returns its answer.
 void SetMsgBoxAnswerer(std::function<int(const MsgBoxCall&)> answerer);
-void SetAppPath(std::filesystem::path path);                    // empty: back to the real folder
+void SetAppPath(std::filesystem::path path);  // all three folders; empty: back to the real ones
 void SetExecutableFolder(const std::filesystem::path& folder);  // empty: the real one
 void SetCommandLine(std::vector<std::filesystem::path> arguments);
 void SetRandomSeed(uint32_t seed);  // from now on Randomize seeds with it too

@@ -23,7 +23,10 @@ class FormSlot {
     bool Unload();  // nothing when not loaded; false when cancelled
 
   protected:
-    ~FormSlot();
+    // Leaves the window alone: the program destroys its windows at the end of its loop
+    // (DestroyAllForms), and one that ends by exit() (the display gone) leaves them to the system
+    // rather than destroy them among other static objects already gone.
+    ~FormSlot() = default;
     Form& Load();
 
   private:

@@ -95,12 +95,6 @@ bool FormSlot::Unload() {
     return form_ ? UnloadForm(*form_, vbFormCode) : true;
 }
 
-FormSlot::~FormSlot() {
-    if (form_ && QCoreApplication::instance()) {
-        delete form_;
-    }
-}
-
 namespace forms_detail {
 
 void DestroyAllForms() {

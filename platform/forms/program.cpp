@@ -1,13 +1,16 @@
 #include "platform/forms/program.h"
 
 #include <QApplication>
-#include <QSessionManager>
 #include <QTimer>
 
+#include <cstdio>
+
 #include "platform/forms/app.h"
+#include "platform/forms/display_check.h"
 #include "platform/forms/form_impl.h"
 #include "platform/forms/qt_bridge.h"
 #include "platform/forms/registry.h"
+#include "platform/forms/session_end.h"
 
 using namespace forms_detail;
 
@@ -24,22 +27,29 @@ int RunProgram(int argc, char** argv, const std::function<void()>& start) {
     for (int i = 1; i < argc; ++i) {
         arguments.emplace_back(argv[i]);  // bytes, not decoded: a file name may be in any encoding
     }
-    forms_testing::SetCommandLine(std::move(arguments));  // before Qt takes its own options out
+    forms_testing::SetCommandLine(std::move(arguments));
     ChooseDisplayPlatform();
-    QApplication app(argc, argv);
+    if (const auto problem = DisplayProblem()) {
+        std::fprintf(stderr, "%s\n", problem->c_str());
+        return 1;
+    }
+    // The arguments are the user's file name, never Qt's options: a file named "-reverse" or
+    // "-platform" must not change the program.
+    char name[] = "mojikaekko";
+    int qtArgc = 1;
+    char* qtArgv[] = {argc > 0 && argv[0] ? argv[0] : name, nullptr};
+    QApplication app(qtArgc, qtArgv);
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setApplicationName(ToQ(App.Title()));
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.mojikaekko.mojikaekko"));
-    QObject::connect(&app, &QGuiApplication::commitDataRequest, &app, [](QSessionManager&) {
-        for (Form* form : AllForms()) {
-            UnloadForm(*form, vbAppWindows);
-        }
-    });
+    CatchSessionEnd();
     SetQuitWhenNoForms(true);
+    HoldSessionEnd(true);  // until the first window has loaded
     // Started from inside the loop, like every later handler, so that a window unloaded by its
     // own handler is never deleted by a loop that handler enters.
     QTimer::singleShot(0, &app, [&start] {
         start();
+        HoldSessionEnd(false);
         if (!AnyFormLoaded()) {
             QCoreApplication::quit();
         }

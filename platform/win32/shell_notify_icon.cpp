@@ -26,9 +26,11 @@ struct PlacedIcon {
     std::unique_ptr<QSystemTrayIcon> shown;  // none where the area is only assumed by a test
 };
 
+// Never destroyed: windows that outlive the static objects (a program ended by exit()) still
+// remove their icons from it.
 std::map<Key, PlacedIcon>& Icons() {
-    static std::map<Key, PlacedIcon> icons;
-    return icons;
+    static auto* icons = new std::map<Key, PlacedIcon>;
+    return *icons;
 }
 
 std::optional<bool>& AreaAssumed() {

@@ -6,7 +6,6 @@ import os
 import pathlib
 import re
 import shutil
-import stat
 import struct
 import subprocess
 import tempfile
@@ -39,7 +38,6 @@ def setUpModule():
 
 
 def tearDownModule():
-    (PREFIX / "bin").chmod(0o755)
     shutil.rmtree(PREFIX, ignore_errors=True)
     shutil.rmtree(HOME, ignore_errors=True)
 
@@ -71,7 +69,7 @@ class InstalledFilesTest(unittest.TestCase):
         expected = sorted(
             ["bin/albhed", "bin/mojikaekko", f"share/applications/{APP_ID}.desktop",
              "share/doc/mojikaekko/LICENSE", "share/man/man1/albhed.1",
-             f"share/metainfo/{APP_ID}.metainfo.xml"]
+             f"share/metainfo/{APP_ID}.metainfo.xml", "share/mojikaekko/installed"]
             + [f"share/icons/hicolor/{n}x{n}/apps/mojikaekko.png" for n in ICON_SIZES]
         )
         self.assertEqual(files_under(PREFIX), expected)
@@ -164,35 +162,40 @@ class InstalledProgramTest(unittest.TestCase):
     """Converts once, so that a history file is stored, and closes the program through the window
     manager, so that it writes its settings; then looks where both went."""
 
-    def convert_and_close(self, desk, program, folder):
+    def convert_and_close(self, desk, program, settings, data):
         process = desk.start(str(program), cwd=desk.home)
         window = desk.wait_window("^もじかえっこ", pid=process.pid)
         window.activate()
         desk.type("abc")  # the focus is in the input box when the window opens
         desk.key("shift+Return")
-        wait_for(f"a history file in {folder}", (folder / "History" / "Hist000.bak").is_file)
+        wait_for(f"a history file in {data}", (data / "History" / "Hist000.bak").is_file)
         desk.screenshot("converted")
         window.close()
         status = wait_exit(process, "the program to end when its main window was closed")
         self.assertEqual(status, 0)
-        self.assertTrue((folder / SETTINGS).is_file(), f"no {SETTINGS} in {folder}")
+        self.assertTrue((settings / SETTINGS).is_file(), f"no {SETTINGS} in {settings}")
 
-    def test_read_only_program_folder_keeps_settings_and_history_in_the_users_data_folder(self):
-        bin_folder = PREFIX / "bin"
+    def test_installed_copy_keeps_settings_and_history_in_the_users_folders(self):
+        # Its bin folder may be written (by root, or by the user of a prefix of their own): the
+        # marker of the install decides, not the folder's permissions.
         before = files_under(PREFIX)
-        # No write bit at all: even root, who passes every access check, must not write here.
-        bin_folder.chmod(bin_folder.stat().st_mode & ~(stat.S_IWUSR | stat.S_IWGRP | stat.S_IWOTH))
-        self.addCleanup(bin_folder.chmod, 0o755)
         with Desktop(ARTIFACTS / "installed") as desk:
+            config = pathlib.Path(desk.env["XDG_CONFIG_HOME"]) / "mojikaekko"
             data = pathlib.Path(desk.env["XDG_DATA_HOME"]) / "mojikaekko"
-            self.convert_and_close(desk, bin_folder / "mojikaekko", data)
+            # Where an earlier version kept the settings: they move, nothing lost.
+            data.mkdir(parents=True)
+            (data / SETTINGS).write_bytes("[設定]\r\nカタカナ=1\r\n".encode("cp932"))
+            self.convert_and_close(desk, PREFIX / "bin" / "mojikaekko", config, data)
+            self.assertFalse((data / SETTINGS).exists())
+            self.assertIn("カタカナ=1", (config / SETTINGS).read_bytes().decode("cp932"))
         self.assertEqual(files_under(PREFIX), before)
 
-    def test_copy_in_a_writable_folder_keeps_settings_and_history_beside_itself(self):
+    def test_copy_without_the_marker_keeps_settings_and_history_beside_itself(self):
         folder, program = copy_of_program(self, PREFIX / "bin" / "mojikaekko")
         with Desktop(ARTIFACTS / "portable") as desk:
-            self.convert_and_close(desk, program, folder)
-            self.assertFalse((pathlib.Path(desk.env["XDG_DATA_HOME"]) / "mojikaekko").exists())
+            self.convert_and_close(desk, program, folder, folder)
+            for variable in ("XDG_CONFIG_HOME", "XDG_DATA_HOME"):
+                self.assertFalse((pathlib.Path(desk.env[variable]) / "mojikaekko").exists())
 
 
 if __name__ == "__main__":

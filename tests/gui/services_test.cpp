@@ -43,43 +43,119 @@ TEST(Services, ProgramNameVersionAndCommandLine) {
     EXPECT_EQ(Command(), u"");
 }
 
-TEST(Services, AppPathIsTheProgramsFolderOrTheUsersWhenThatIsReadOnly) {
+namespace {
+
+QString Q(const std::filesystem::path& path) {
+    return QFile::decodeName(path.c_str());
+}
+
+// A home with its own XDG folders, a prefix with a bin folder, the program "in" that folder.
+class ProgramFolders {
+  public:
+    ProgramFolders() : xdgConfig_(qgetenv("XDG_CONFIG_HOME")), xdgData_(qgetenv("XDG_DATA_HOME")) {
+        QDir().mkpath(Bin());
+        forms_testing::SetExecutableFolder(Bin().toStdU16String());
+    }
+    ~ProgramFolders() {
+        forms_testing::SetExecutableFolder({});
+        qputenv("XDG_CONFIG_HOME", xdgConfig_);
+        qputenv("XDG_DATA_HOME", xdgData_);
+        qputenv("HOME", home_);
+    }
+    QString Bin() const { return prefix_.path() + "/bin"; }
+    QString Home() const { return homeDir_.path(); }
+    void MarkInstalled() const {
+        QDir().mkpath(prefix_.path() + "/share/mojikaekko");
+        QFile marker(prefix_.path() + "/share/mojikaekko/installed");
+        ASSERT_TRUE(marker.open(QIODevice::WriteOnly));
+    }
+    void UseHome(bool xdgSet) const {
+        qputenv("HOME", Home().toUtf8());
+        qputenv("XDG_CONFIG_HOME", xdgSet ? (Home() + "/cfg").toUtf8() : "relative/is/ignored");
+        qputenv("XDG_DATA_HOME", xdgSet ? (Home() + "/dat").toUtf8() : QByteArray());
+    }
+
+  private:
+    QTemporaryDir prefix_, homeDir_;
+    QByteArray xdgConfig_, xdgData_, home_ = qgetenv("HOME");
+};
+
+}  // namespace
+
+TEST(Services, AppPathIsTheProgramsFolder) {
     const std::filesystem::path path = App.Path();
-    EXPECT_EQ(path, QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString());
+    EXPECT_EQ(Q(path), QCoreApplication::applicationDirPath());
     EXPECT_NE(path.native().back(), '/');
     forms_testing::SetAppPath(u"/tmp/somewhere");
     EXPECT_EQ(App.Path(), u"/tmp/somewhere");
+    EXPECT_EQ(App.SettingsFolder(), u"/tmp/somewhere");
+    EXPECT_EQ(App.DataFolder(), u"/tmp/somewhere");
     forms_testing::SetAppPath({});
-
-    QTemporaryDir data;
-    const QByteArray xdg = qgetenv("XDG_DATA_HOME");
-    qputenv("XDG_DATA_HOME", data.path().toUtf8());
-    forms_testing::SetExecutableFolder(u"/nonexistent/usr/bin");  // not writable
-    const QString fallback = QFile::decodeName(App.Path().c_str());
-    EXPECT_EQ(fallback, data.path() + "/mojikaekko");
-    EXPECT_TRUE(QDir(fallback).exists());  // made on demand
-    QTemporaryDir home;
-    const QByteArray realHome = qgetenv("HOME");
-    qputenv("HOME", home.path().toUtf8());
-    qputenv("XDG_DATA_HOME", "relative/is/ignored");
-    EXPECT_EQ(QFile::decodeName(App.Path().c_str()), home.path() + "/.local/share/mojikaekko");
-    forms_testing::SetExecutableFolder({});
-    qputenv("XDG_DATA_HOME", xdg);
-    qputenv("HOME", realHome);
 }
 
-TEST(Services, AppPathLeavesAFolderWithoutWritePermissionEvenForRoot) {
-    QTemporaryDir bin, data;
-    QFile::setPermissions(bin.path(), QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup |
-                                          QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther);
-    const QByteArray xdg = qgetenv("XDG_DATA_HOME");
-    qputenv("XDG_DATA_HOME", data.path().toUtf8());
-    forms_testing::SetExecutableFolder(bin.path().toStdU16String());
-    EXPECT_EQ(QFile::decodeName(App.Path().c_str()), data.path() + "/mojikaekko");
-    QFile::setPermissions(bin.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    EXPECT_EQ(QFile::decodeName(App.Path().c_str()), bin.path());
-    forms_testing::SetExecutableFolder({});
-    qputenv("XDG_DATA_HOME", xdg);
+TEST(Services, AnInstalledCopyKeepsItsFilesInTheUsersFoldersAnyOtherBesideItself) {
+    struct Case {
+        const char* what;
+        bool installed, readOnlyBin, xdgSet;
+        QString settings, data;  // below the home; empty: the bin folder
+    };
+    const Case cases[] = {
+        {"installed, XDG folders set", true, false, true, "/cfg/mojikaekko", "/dat/mojikaekko"},
+        {"installed, no XDG folders", true, false, false, "/.config/mojikaekko",
+         "/.local/share/mojikaekko"},
+        {"a copy of the user's", false, false, true, {}, {}},
+        // The marker decides, not the folder's permissions (root may write anywhere).
+        {"a copy in a read-only folder", false, true, true, {}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ProgramFolders folders;
+        if (c.installed) {
+            folders.MarkInstalled();
+        }
+        if (c.readOnlyBin) {
+            QFile::setPermissions(folders.Bin(), QFile::ReadOwner | QFile::ExeOwner);
+        }
+        folders.UseHome(c.xdgSet);
+        const QString settings = c.settings.isEmpty() ? folders.Bin() : folders.Home() + c.settings;
+        const QString data = c.data.isEmpty() ? folders.Bin() : folders.Home() + c.data;
+        EXPECT_EQ(Q(App.SettingsFolder()), settings);
+        EXPECT_EQ(Q(App.DataFolder()), data);
+        EXPECT_TRUE(QDir(settings).exists() && QDir(data).exists());  // made on demand
+        EXPECT_EQ(Q(App.Path()), folders.Bin());
+        QFile::setPermissions(folders.Bin(),
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+}
+
+TEST(Services, AnInstalledCopyMovesTheSettingsAnEarlierVersionKeptInTheDataFolder) {
+    ProgramFolders folders;
+    folders.MarkInstalled();
+    folders.UseHome(true);
+    const QString data = folders.Home() + "/dat/mojikaekko";
+    const QString settings = folders.Home() + "/cfg/mojikaekko";
+    QDir().mkpath(data + "/History");
+    const auto put = [](const QString& path, const QByteArray& bytes) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    };
+    put(data + "/History/Hist000.bak", "abc\r\n");
+    put(data + "/りゅっく.ini", "[設定]\r\nあにめ=0\r\n");
+
+    EXPECT_EQ(Q(App.SettingsFolder()), settings);
+    EXPECT_FALSE(QFile::exists(data + "/りゅっく.ini"));
+    QFile moved(settings + "/りゅっく.ini");
+    ASSERT_TRUE(moved.open(QIODevice::ReadOnly));
+    EXPECT_EQ(moved.readAll(), "[設定]\r\nあにめ=0\r\n");
+    EXPECT_TRUE(QFile::exists(data + "/History/Hist000.bak"));  // the history stays
+
+    // Written since: an old file found later does not replace it, and is not lost either.
+    put(data + "/りゅっく.ini", "old");
+    App.SettingsFolder();
+    moved.seek(0);
+    EXPECT_EQ(moved.readAll(), "[設定]\r\nあにめ=0\r\n");
+    EXPECT_TRUE(QFile::exists(data + "/りゅっく.ini"));
 }
 
 // A folder whose name is no UTF-8 (code page 932 on a Linux disk) is the folder of that name.

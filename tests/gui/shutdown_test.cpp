@@ -2,6 +2,7 @@
 // file key by key, the closing zoom plays, the other windows are unloaded, the notification-area
 // icon is removed and the window procedure restored, in that order, whatever closes the window.
 
+#include <signal.h>
 #include <sys/stat.h>
 
 #include <QTest>
@@ -9,6 +10,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "forms/frmHistory.h"
@@ -17,6 +19,7 @@
 #include "platform/ansi/cp932.h"
 #include "platform/ansi/utf8.h"
 #include "platform/files/file_io.h"
+#include "platform/forms/session_end.h"
 #include "platform/profile/profile.h"
 #include "platform/win32/win32.h"
 #include "program_test.h"
@@ -28,6 +31,9 @@ std::vector<std::string>& Steps() {
     static std::vector<std::string> steps;
     return steps;
 }
+
+// Set, the next zoom is where the session ends: a signal arrives while its loop runs.
+bool signalDuringZoom = false;
 
 std::string Cp932ToUtf8(const char* text) {
     return text ? EncodeUtf8(DecodeCp932(text)) : "(null)";
@@ -52,6 +58,11 @@ int32_t __wrap__Z26WritePrivateProfileStringAPKcS0_S0_S0_(const char* section, c
 
 int32_t __wrap__Z17DrawAnimatedRectsiiPK4RECTS1_(int32_t hWnd, int32_t idAni, const RECT* from,
                                                  const RECT* to) {
+    if (std::exchange(signalDuringZoom, false)) {
+        forms_detail::CatchSessionEnd();
+        raise(SIGTERM);
+        QTest::qWait(50);
+    }
     Steps().push_back("zoom to " + std::to_string(to->left) + "," + std::to_string(to->top) + "," +
                       std::to_string(to->right) + "," + std::to_string(to->bottom));
     return __real__Z17DrawAnimatedRectsiiPK4RECTS1_(hWnd, idAni, from, to);
@@ -67,7 +78,9 @@ int32_t __wrap__Z14SetWindowLongAiii(int32_t hWnd, int32_t nIndex, int32_t dwNew
 
 namespace {
 
-enum class Closing { CloseBox, Code, SessionEnd };
+// The last three are signals: kill and timeout send SIGTERM, a closed terminal SIGHUP, Ctrl+C
+// SIGINT.
+enum class Closing { CloseBox, Code, SessionEnd, Terminate, HangUp, Interrupt };
 
 class ShutdownTest : public ProgramTest {
   protected:
@@ -111,9 +124,23 @@ class ShutdownTest : public ProgramTest {
             case Closing::SessionEnd:
                 EXPECT_TRUE(UnloadForm(main, vbAppWindows));
                 break;
+            case Closing::Terminate:
+            case Closing::HangUp:
+            case Closing::Interrupt:
+                Signal(how == Closing::Terminate ? SIGTERM
+                       : how == Closing::HangUp  ? SIGHUP
+                                                 : SIGINT);
+                break;
         }
         QCoreApplication::processEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // The signal handler only wakes the loop; the loop runs the shutdown.
+    static void Signal(int number) {
+        forms_detail::CatchSessionEnd();
+        raise(number);
+        EXPECT_TRUE(QTest::qWaitFor([] { return !Forms::アルベドめいん.IsLoaded(); }, 5000));
     }
 
     // No window of the program is left: its message loop ends.
@@ -169,7 +196,8 @@ TEST_F(ShutdownTest, EveryWayOfClosingWritesTheNineKeysInOrderAndEndsTheProgram)
         std::optional<std::string> before;
     };
     const FileCase files[] = {{"no settings file", std::nullopt}, {"an edited file", kEdited}};
-    const Closing closings[] = {Closing::CloseBox, Closing::Code, Closing::SessionEnd};
+    const Closing closings[] = {Closing::CloseBox,  Closing::Code,   Closing::SessionEnd,
+                                Closing::Terminate, Closing::HangUp, Closing::Interrupt};
     // A window partly off the left edge of the screen has a negative left.
     const std::vector<std::vector<std::u16string>> geometry{
         {u"位置情報", u"FrmHeight", u"3015"},
@@ -284,6 +312,47 @@ TEST_F(ShutdownTest, AReadOnlySettingsFileShowsABoxForEachKeyAndShutdownStillCom
         TearDown();
         SetUp();
     }
+}
+
+TEST_F(ShutdownTest, ASecondSignalDuringTheShutdownsMessageBoxesStartsNoSecondShutdown) {
+    PutFile(Settings(), kEdited);
+    ASSERT_EQ(chmod(Settings().c_str(), 0444), 0);
+    ::アルベドめいん& main = Start();
+    RecordUnload(*Forms::FormSub, "FormSub");
+    forms_testing::SetMsgBoxAnswerer([this](const forms_testing::MsgBoxCall& call) {
+        boxes_.push_back(call);
+        if (boxes_.size() == 1) {
+            raise(SIGTERM);
+            QTest::qWait(50);  // the box's own loop runs meanwhile
+        }
+        return vbOK;
+    });
+
+    Close(main, Closing::Terminate);
+    EXPECT_EQ(boxes_.size(), 9u);
+    const std::vector<std::string> tail(Steps().end() - 4, Steps().end());
+    EXPECT_EQ(tail, (std::vector<std::string>{"zoom to 0,0,0,0", "unload FormSub",
+                                              "remove the icon", "restore the window procedure"}));
+    EXPECT_EQ(std::count(Steps().begin(), Steps().end(), "unload FormSub"), 1);
+    ExpectEveryWindowGone();
+}
+
+TEST_F(ShutdownTest, ASignalDuringTheOpeningZoomEndsTheProgramOnceTheWindowHasLoaded) {
+    // As the program starts its first window.
+    forms_detail::HoldSessionEnd(true);
+    signalDuringZoom = true;
+    ::アルベドめいん& main = Start();
+    EXPECT_TRUE(Forms::アルベドめいん.IsLoaded());
+    EXPECT_TRUE(Forms::FormSub.IsLoaded());
+    EXPECT_TRUE(main.Visible());
+    EXPECT_EQ(TrayIconsPlaced(), 1);
+
+    Steps().clear();
+    forms_detail::HoldSessionEnd(false);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_GE(Steps().size(), 9u);
+    EXPECT_EQ(Steps()[0], "write [設定] あにめ=1");
+    ExpectEveryWindowGone();
 }
 
 TEST_F(ShutdownTest, TheOtherWindowsGoInOrderThenTheIconThenTheWindowProcedureOnce) {

@@ -2,6 +2,7 @@
 // command line.
 
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -211,4 +212,28 @@ TEST_F(StartupTest, AFileTooLargeToReadStillLetsTheWindowOpen) {
     EXPECT_EQ(main.TxtMain.Text(), u"");
     EXPECT_TRUE(main.Visible());
     EXPECT_TRUE(boxes_.empty());
+}
+
+TEST_F(StartupTest, WhatAKilledRunLeftBesideTheSettingsAndInTheHistoryIsRemoved) {
+    const pid_t child = fork();
+    if (child == 0) {
+        _exit(0);
+    }
+    waitpid(child, nullptr, 0);
+    const std::string ended = std::to_string(child);
+    const std::string alive = std::to_string(getppid());
+    std::filesystem::create_directory(PathOf("History"));
+    const std::vector<std::pair<std::string, bool>> files{
+        {".りゅっく.ini." + ended + ".0.tmp", false},
+        {"History/.Hist007.bak." + ended + ".3.tmp", false},
+        {"History/.Hist008.bak." + alive + ".0.tmp", true},  // another instance's, being written
+        {"History/Hist000.bak", true},
+    };
+    for (const auto& [name, stays] : files) {
+        PutFile(PathOf(name), "x");
+    }
+    Start();
+    for (const auto& [name, stays] : files) {
+        EXPECT_EQ(std::filesystem::exists(PathOf(name)), stays) << name;
+    }
 }
