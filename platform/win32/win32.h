@@ -99,6 +99,18 @@ struct TrayIcon {
 // whatever the desktop has. Where there is none, the icons are only kept in the list.
 void SetNotificationAreaAvailable(bool available);
 std::vector<TrayIcon> TrayIcons();  // placed now, by window, then uID
+// The window's popup menu as a StatusNotifierItem host is given it with the window's icon, and
+// an entry chosen there (position from 0, as the host's click); false for one it cannot choose.
+struct ExportedMenuEntry {
+    std::u16string label;  // an access key written "_x"
+    bool separator;
+    bool checkmark;  // drawn with a check box, ticked when checked
+    bool checked;
+    bool enabled;
+    bool operator==(const ExportedMenuEntry&) const = default;
+};
+std::vector<ExportedMenuEntry> ExportedTrayMenu(int32_t hWnd);
+bool ChooseFromExportedTrayMenu(int32_t hWnd, int position);
 // Runs inside every Shell_NotifyIconA call with a readable record, before the call acts.
 void SetNotifyIconListener(std::function<void(int32_t dwMessage, const TrayIcon& record)> listener);
 }  // namespace win32_testing

@@ -6,7 +6,9 @@ import pathlib
 import shutil
 import unittest
 
-from desktop import Desktop, copy_of_program, popup_menus, tray_icon, unframed_windows, wait_for
+from desktop import (
+    Desktop, copy_of_program, popup_menus, stacked_above, tray_icon, unframed_windows, wait_for,
+)
 
 PROGRAM = pathlib.Path(os.environ["MOJIKAEKKO_PROGRAM"])
 ARTIFACTS = pathlib.Path(os.environ["MOJIKAEKKO_ARTIFACTS"])
@@ -23,6 +25,29 @@ def tooltips(desk):
 def is_minimised(desk, window):
     state = desk.run("xprop", "-id", window.wid, "_NET_WM_STATE", "WM_STATE", check=False)
     return "_NET_WM_STATE_HIDDEN" in state or "Iconic" in state
+
+
+def restore_under_the_result(test, desk, process, main, click_icon):
+    """Converts, minimises the main window and clicks the icon with the left button: the main
+    window comes back under the result window, as when it was only covered."""
+    main.activate()
+    desk.type("abc")
+    desk.key("shift+Return")
+    result = desk.wait_window("^結果ウィンドウ", pid=process.pid)
+    wait_for("the result window above the main window", lambda: stacked_above(desk, result, main))
+    desk.xdotool("windowminimize", "--sync", main.wid)
+    wait_for("the main window to be minimised", lambda: is_minimised(desk, main))
+    click_icon(1)
+    wait_for(
+        "the main window to be restored",
+        lambda: main.is_viewable() and not is_minimised(desk, main),
+    )
+    wait_for(
+        "the result window above the restored main window",
+        lambda: stacked_above(desk, result, main),
+        timeout=3,
+    )
+    desk.screenshot_windows(desk.artifacts / "restored-under-result.png", main, result)
 
 
 class TrayTest(unittest.TestCase):
@@ -70,6 +95,26 @@ class TrayTest(unittest.TestCase):
             desk.xdotool("mousemove", "--sync", str(x + width // 2 - 1), str(y + height // 2))
             wait_for("the tooltip", lambda: tooltips(desk))
             desk.screenshot("tray-tooltip")
+
+    def test_left_click_restores_the_main_window_under_the_result_window(self):
+        with Desktop(ARTIFACTS) as desk:
+            process = desk.start(str(self.program), cwd=self.folder)
+            main = desk.wait_window("^もじかえっこ Ver", pid=process.pid)
+            icon = wait_for("the notification-area icon", lambda: tray_icon(desk))
+            restore_under_the_result(
+                self, desk, process, main, lambda button: self.click_icon(desk, icon, button)
+            )
+
+    def test_a_tray_that_starts_later_and_restarts_gets_the_icon(self):
+        with Desktop(ARTIFACTS, tray=False) as desk:
+            process = desk.start(str(self.program), cwd=self.folder)
+            desk.wait_window("^もじかえっこ Ver", pid=process.pid)
+            desk.start_tray()
+            wait_for("the icon in the tray started after the program", lambda: tray_icon(desk))
+            desk.stop_tray()
+            desk.start_tray()
+            wait_for("the icon in the restarted tray", lambda: tray_icon(desk))
+            desk.screenshot("tray-late")
 
 
 if __name__ == "__main__":
