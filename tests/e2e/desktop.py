@@ -246,6 +246,35 @@ def stacked_above(desk, upper, lower):
     return order.index(int(upper.wid)) > order.index(int(lower.wid))
 
 
+def is_minimised(desk, window):
+    state = desk.run("xprop", "-id", window.wid, "_NET_WM_STATE", "WM_STATE", check=False)
+    return "_NET_WM_STATE_HIDDEN" in state or "Iconic" in state
+
+
+def restore_under_the_result(desk, process, main, click_icon):
+    """Converts, minimises the main window and clicks the icon with the left button: the main
+    window comes back under the result window, as when it was only covered. click_icon(button)
+    clicks the notification-area icon."""
+    main.activate()
+    desk.type("abc")
+    desk.key("shift+Return")
+    result = desk.wait_window("^結果ウィンドウ", pid=process.pid)
+    wait_for("the result window above the main window", lambda: stacked_above(desk, result, main))
+    desk.xdotool("windowminimize", "--sync", main.wid)
+    wait_for("the main window to be minimised", lambda: is_minimised(desk, main))
+    click_icon(1)
+    wait_for(
+        "the main window to be restored",
+        lambda: main.is_viewable() and not is_minimised(desk, main),
+    )
+    wait_for(
+        "the result window above the restored main window",
+        lambda: stacked_above(desk, result, main),
+        timeout=3,
+    )
+    desk.screenshot_windows(desk.artifacts / "restored-under-result.png", main, result)
+
+
 def panel_icon(desk):
     """(x, y, width, height) on the screen of the one icon in the xfce panel, or None. The panel
     draws the icons of its status tray itself: the icon is where its pixels differ from the
@@ -273,14 +302,13 @@ def host_menus(desk):
     """Menus drawn by another program, such as the panel's menu of an icon, opened now."""
     tree = desk.run("xwininfo", "-root", "-tree")
     found = []
-    for wid, cls in re.findall(r'^     (0x[0-9a-f]+) "[^"]*": \("([^"]*)"', tree, re.M):
-        if cls == "mojikaekko":
+    top_level = r'^     (0x[0-9a-f]+) [^\n]*?\(("[^"]*")?[^)\n]*\)\s+(\d+)x(\d+)'
+    for wid, cls, width, height in re.findall(top_level, tree, re.M):
+        # The window manager's edges of the screen are thin.
+        if cls == '"mojikaekko"' or int(width) <= 60 or int(height) <= 100:
             continue
         info = desk.run("xwininfo", "-id", wid, check=False)
-        height = re.search(r"Height: (\d+)", info)
-        if "Override Redirect State: yes" in info and "IsViewable" in info and height and int(
-            height.group(1)
-        ) > 100:
+        if "Override Redirect State: yes" in info and "IsViewable" in info:
             found.append(Window(desk, wid))
     return found
 

@@ -7,7 +7,8 @@ import shutil
 import unittest
 
 from desktop import (
-    Desktop, copy_of_program, popup_menus, stacked_above, tray_icon, unframed_windows, wait_for,
+    Desktop, copy_of_program, is_minimised, popup_menus, restore_under_the_result, tray_icon,
+    unframed_windows, wait_for,
 )
 
 PROGRAM = pathlib.Path(os.environ["MOJIKAEKKO_PROGRAM"])
@@ -22,41 +23,14 @@ def tooltips(desk):
     return [window for window, height in unframed_windows(desk) if height <= 100]
 
 
-def is_minimised(desk, window):
-    state = desk.run("xprop", "-id", window.wid, "_NET_WM_STATE", "WM_STATE", check=False)
-    return "_NET_WM_STATE_HIDDEN" in state or "Iconic" in state
-
-
-def restore_under_the_result(test, desk, process, main, click_icon):
-    """Converts, minimises the main window and clicks the icon with the left button: the main
-    window comes back under the result window, as when it was only covered."""
-    main.activate()
-    desk.type("abc")
-    desk.key("shift+Return")
-    result = desk.wait_window("^結果ウィンドウ", pid=process.pid)
-    wait_for("the result window above the main window", lambda: stacked_above(desk, result, main))
-    desk.xdotool("windowminimize", "--sync", main.wid)
-    wait_for("the main window to be minimised", lambda: is_minimised(desk, main))
-    click_icon(1)
-    wait_for(
-        "the main window to be restored",
-        lambda: main.is_viewable() and not is_minimised(desk, main),
-    )
-    wait_for(
-        "the result window above the restored main window",
-        lambda: stacked_above(desk, result, main),
-        timeout=3,
-    )
-    desk.screenshot_windows(desk.artifacts / "restored-under-result.png", main, result)
-
-
 class TrayTest(unittest.TestCase):
     def setUp(self):
         self.folder, self.program = copy_of_program(self, PROGRAM)
 
     def click_icon(self, desk, icon, button):
         x, y, width, height = icon
-        desk.xdotool("mousemove", "--sync", str(x + width // 2), str(y + height // 2))
+        # Not --sync: that waits for a move, and the pointer may be there already.
+        desk.xdotool("mousemove", str(x + width // 2), str(y + height // 2))
         desk.xdotool("click", str(button))
 
     def test_right_click_shows_the_menu_once_and_left_click_restores(self):
@@ -102,7 +76,7 @@ class TrayTest(unittest.TestCase):
             main = desk.wait_window("^もじかえっこ Ver", pid=process.pid)
             icon = wait_for("the notification-area icon", lambda: tray_icon(desk))
             restore_under_the_result(
-                self, desk, process, main, lambda button: self.click_icon(desk, icon, button)
+                desk, process, main, lambda button: self.click_icon(desk, icon, button)
             )
 
     def test_a_tray_that_starts_later_and_restarts_gets_the_icon(self):
