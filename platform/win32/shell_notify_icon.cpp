@@ -106,10 +106,10 @@ std::unique_ptr<StatusNotifierItem> PublishedIcon(const NotifyRecord& r) {
 }
 
 Area RealArea() {
-    if (StatusNotifierWatcherPresent()) {
+    if (StatusNotifierHostPresent()) {
         return Area::StatusNotifier;
     }
-    // Asked only while no host's watcher is there: Qt chooses its protocol once, at its first
+    // Asked only while no host is there: Qt chooses its protocol once, at its first
     // question, and so keeps to XEmbed, leaving the other protocol to us.
     return QSystemTrayIcon::isSystemTrayAvailable() ? Area::XEmbed : Area::None;
 }
@@ -132,7 +132,7 @@ void Realise(PlacedIcon& icon, Area area) {
     }
 }
 
-// A tray or a host's watcher came or went.
+// A host came or went.
 void AreaChanged() {
     if (Icons().empty()) {
         return;
@@ -149,7 +149,7 @@ void WatchAreas() {
         return;
     }
     watching = true;
-    WatchStatusNotifierWatcher([] { AreaChanged(); });
+    WatchStatusNotifierHosts([] { AreaChanged(); });
 }
 
 int32_t AddIcon(const NotifyRecord& r) {

@@ -14,6 +14,7 @@
 #include <QImage>
 #include <QMenu>
 #include <QPointer>
+#include <QTimer>
 #include <QtEndian>
 
 #include <optional>
@@ -21,6 +22,8 @@
 namespace {
 
 const QString kWatcherService = QStringLiteral("org.kde.StatusNotifierWatcher");
+const QString kWatcherPath = QStringLiteral("/StatusNotifierWatcher");
+constexpr int kWatcherAnswerMs = 1000;  // a watcher that does not answer has no host to speak of
 const QString kItemInterface = QStringLiteral("org.kde.StatusNotifierItem");
 const QString kMenuInterface = QStringLiteral("com.canonical.dbusmenu");
 const QString kPropertiesInterface = QStringLiteral("org.freedesktop.DBus.Properties");
@@ -259,21 +262,38 @@ const char kMenuIntrospection[] = R"xml(<interface name="com.canonical.dbusmenu"
 
 namespace win32_detail {
 
-bool StatusNotifierWatcherPresent() {
+bool StatusNotifierHostPresent() {
     QDBusConnection bus = QDBusConnection::sessionBus();
-    return bus.isConnected() && bus.interface() &&
-           bus.interface()->isServiceRegistered(kWatcherService).value();
+    if (!bus.isConnected() || !bus.interface() ||
+        !bus.interface()->isServiceRegistered(kWatcherService).value()) {
+        return false;
+    }
+    QDBusMessage get = QDBusMessage::createMethodCall(kWatcherService, kWatcherPath,
+                                                      kPropertiesInterface, QStringLiteral("Get"));
+    get << kWatcherService << QStringLiteral("IsStatusNotifierHostRegistered");
+    const QDBusMessage reply = bus.call(get, QDBus::Block, kWatcherAnswerMs);
+    return reply.type() == QDBusMessage::ReplyMessage && !reply.arguments().isEmpty() &&
+           qvariant_cast<QDBusVariant>(reply.arguments()[0]).variant().toBool();
 }
 
-void WatchStatusNotifierWatcher(std::function<void()> changed) {
+void WatchStatusNotifierHosts(std::function<void()> changed) {
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected()) {
         return;
     }
+    // One look once the news of a burst (the watcher, then its host) has come.
+    auto* look = new QTimer(qApp);
+    look->setSingleShot(true);
+    look->setInterval(0);
+    QObject::connect(look, &QTimer::timeout, look, std::move(changed));
     auto* watcher = new QDBusServiceWatcher(kWatcherService, bus,
-                                            QDBusServiceWatcher::WatchForOwnerChange, qApp);
-    QObject::connect(watcher, &QDBusServiceWatcher::serviceOwnerChanged, watcher,
-                     [changed = std::move(changed)] { changed(); });
+                                            QDBusServiceWatcher::WatchForOwnerChange, look);
+    QObject::connect(watcher, &QDBusServiceWatcher::serviceOwnerChanged, look,
+                     [look] { look->start(); });
+    for (const char* signal : {"StatusNotifierHostRegistered", "StatusNotifierHostUnregistered"}) {
+        bus.connect(kWatcherService, kWatcherPath, kWatcherService, QLatin1String(signal), look,
+                    SLOT(start()));
+    }
 }
 
 std::vector<ExportedMenuItem> ExportedMenuItems(QMenu* menu) {
@@ -511,9 +531,9 @@ StatusNotifierItem::StatusNotifierItem(const QIcon& icon, const QString& tip, QM
     }
     d.bus.registerVirtualObject(kItemPath, &d);
     d.bus.registerVirtualObject(kMenuPath, &d);
-    QDBusMessage registration = QDBusMessage::createMethodCall(
-        kWatcherService, QStringLiteral("/StatusNotifierWatcher"), kWatcherService,
-        QStringLiteral("RegisterStatusNotifierItem"));
+    QDBusMessage registration =
+        QDBusMessage::createMethodCall(kWatcherService, kWatcherPath, kWatcherService,
+                                       QStringLiteral("RegisterStatusNotifierItem"));
     registration << d.service;
     d.bus.asyncCall(registration);
 }

@@ -16,10 +16,10 @@ class QMenu;
 
 namespace win32_detail {
 
-// Whether a host's watcher is on the session bus now.
-bool StatusNotifierWatcherPresent();
-// changed runs whenever the watcher appears or goes.
-void WatchStatusNotifierWatcher(std::function<void()> changed);
+// Whether the session bus has a watcher with a host that shows the items it is given.
+bool StatusNotifierHostPresent();
+// changed runs after a watcher or a host has come or gone.
+void WatchStatusNotifierHosts(std::function<void()> changed);
 
 // The menu as the host is given it: entry n is the menu's action n - 1, 0 the menu itself.
 struct ExportedMenuItem {
