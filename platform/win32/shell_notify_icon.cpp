@@ -97,7 +97,7 @@ std::unique_ptr<QSystemTrayIcon> EmbeddedIcon(const NotifyRecord& r) {
     return icon;
 }
 
-// The host shows the menu the window pops up itself elsewhere, with its checks as they are.
+// The host draws the menu itself: it is given the one the window pops up on an XEmbed tray.
 std::unique_ptr<StatusNotifierItem> PublishedIcon(const NotifyRecord& r) {
     Form* form = forms_detail::FormFromHwnd(r.hWnd);
     return std::make_unique<StatusNotifierItem>(forms_detail::IconFromHandle(r.hIcon), TipOf(r),
@@ -168,7 +168,9 @@ int32_t DeleteIcon(const NotifyRecord& r) {
     if (found == Icons().end()) {
         return 0;
     }
-    const bool placed = found->second.placed;
+    const PlacedIcon& icon = found->second;
+    // Qt embeds an icon in a tray that comes later without a word.
+    const bool placed = icon.placed || (icon.embedded && !icon.embedded->geometry().isEmpty());
     Icons().erase(found);
     return placed ? 1 : 0;
 }

@@ -72,7 +72,8 @@ int32_t DrawAnimatedRects(int32_t hWnd, int32_t idAni, const RECT* lprcFrom, con
 
 // Notification-area icon. The record: cbSize at 0, hWnd 4, uID 8, uFlags 12, uCallbackMessage 16,
 // hIcon 20, szTip (64 bytes, code page 932, up to its first NUL) at 24. Returns 0 when there is no
-// notification area, the icon is already placed, or there is nothing to remove.
+// notification area, the icon is already placed, or there is nothing to remove. An icon added
+// without a notification area still appears once one does, and again after it restarts.
 inline constexpr int32_t NIM_ADD = 0;
 inline constexpr int32_t NIM_DELETE = 2;
 inline constexpr int32_t NIF_MESSAGE = 1;
@@ -96,7 +97,8 @@ struct TrayIcon {
     bool operator==(const TrayIcon&) const = default;
 };
 // Shell_NotifyIconA answers as with a notification area (true) or as without one (false),
-// whatever the desktop has. Where there is none, the icons are only kept in the list.
+// whatever the desktop has. Where there is none, the icons are only kept in the list. A change
+// is an area that comes or goes.
 void SetNotificationAreaAvailable(bool available);
 std::vector<TrayIcon> TrayIcons();  // placed now, by window, then uID
 // The window's popup menu as a StatusNotifierItem host is given it with the window's icon, and
