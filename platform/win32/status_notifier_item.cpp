@@ -177,10 +177,9 @@ QString HostLabel(const QString& text) {
         if (c == u'_') {
             label += QStringLiteral("__");
         } else if (c == u'&' && i + 1 < text.size()) {
-            label += text[i + 1] == u'&' ? QStringLiteral("&") : QStringLiteral("_");
-            if (text[i + 1] == u'&') {
-                ++i;
-            }
+            const bool ampersand = text[i + 1] == u'&';  // "&&" is one, not an access key
+            label += ampersand ? u'&' : u'_';
+            i += ampersand ? 1 : 0;
         } else {
             label += c;
         }
