@@ -2,9 +2,14 @@
 BUILD_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev libxcb1-dev libgl-dev libmecab-dev
     fonts-ipafont-gothic)
 RUN_PACKAGES=("${BUILD_PACKAGES[@]}" mecab-ipadic-utf8)
-TEST_PACKAGES=("${BUILD_PACKAGES[@]}" libgtest-dev libbenchmark-dev appstream mecab-ipadic-utf8 python3
-    xvfb openbox trayer xdotool xclip wmctrl x11-utils imagemagick desktop-file-utils man-db
-    groff-base)
+TEST_PACKAGES=("${BUILD_PACKAGES[@]}"
+    libgtest-dev libbenchmark-dev
+    appstream
+    mecab-ipadic-utf8
+    python3 xvfb openbox trayer xdotool xclip wmctrl x11-utils imagemagick
+    desktop-file-utils man-db groff-base
+    xfwm4 xfce4-panel xfconf dbus-daemon dbus-bin
+)
 # What bench/compare_filters.sh measures albhed against: scripts/deps.sh "${BENCH_PACKAGES[@]}".
 BENCH_PACKAGES=("${BUILD_PACKAGES[@]}" libbenchmark-dev time nkf icu-devtools kakasi)
 # What fuzz/run.sh builds with.

@@ -3,12 +3,15 @@
 #include <QApplication>
 #include <QMenuBar>
 #include <QPainter>
+#include <QPointer>
 #include <QWindow>
 
 #include <algorithm>
 #include <array>
 #include <climits>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "platform/forms/command_button.h"
 #include "platform/forms/form_impl.h"
@@ -82,6 +85,13 @@ Form*& AskedActive() {
 
 int32_t MakeLong(int low, int high) {
     return int32_t(uint32_t(high & 0xFFFF) << 16 | uint32_t(low & 0xFFFF));
+}
+
+// Windows raised while another one waits to be mapped before it is activated: the window
+// manager raises the activated window, so these are raised again after it.
+std::vector<QPointer<FormWindow>>& RaisedMeanwhile() {
+    static std::vector<QPointer<FormWindow>> raised;
+    return raised;
 }
 
 }  // namespace
@@ -362,6 +372,15 @@ void Form::Impl::ShowWindow(bool activate) {
     SyncFromWindow();
 }
 
+void Form::Impl::Raise() {
+    window->raise();
+    const std::vector<Form*> forms = AllForms();
+    if (std::any_of(forms.begin(), forms.end(),
+                    [this](Form* f) { return f != form && f->impl().activateWhenExposed; })) {
+        RaisedMeanwhile().push_back(window);
+    }
+}
+
 void Form::Impl::Exposed() {
     SyncFromWindow();
     if (activateWhenExposed && window->windowHandle()->isExposed()) {
@@ -369,10 +388,18 @@ void Form::Impl::Exposed() {
         if (AskedActive() == form) {
             ActivateWindow();
         }
+        for (const QPointer<FormWindow>& raised : std::exchange(RaisedMeanwhile(), {})) {
+            if (raised && raised != window) {
+                raised->raise();
+            }
+        }
     }
 }
 
 void Form::Impl::HideWindow() {
+    if (activateWhenExposed) {
+        RaisedMeanwhile().clear();
+    }
     activateWhenExposed = false;
     window->hide();
     if (LastActive() == form) {

@@ -13,6 +13,7 @@
 
 #include "platform/forms/form.h"
 
+class QMenu;
 class QMenuBar;
 class FormTimer;
 class CommandButton;
@@ -64,6 +65,7 @@ struct Form::Impl {
     void HideWindow();
     bool HandleCancelKey(int qtKey);
     void SetTopmost(bool topmost);
+    void Raise();
     QMargins GuessMargins();  // the frame a window not framed yet will have
     void AdoptMargins(const QMargins& m);
     const QMargins& Margins() const { return margins; }
@@ -73,6 +75,7 @@ struct Form::Impl {
     QImage& FitSurface();
     void SendMenuSelect(int32_t id, int32_t flags, int32_t menuHandle);
     void MenuClosed();
+    QMenu* HiddenMenu() const;  // the first top-level menu kept out of the bar: the window's popup
     void ControlFocusIn(Control* control);
     void ControlFocusOut(Control* control, Qt::FocusReason reason);
     void StopTimers();

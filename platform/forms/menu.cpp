@@ -113,3 +113,12 @@ void Menu::SetVisible(bool visible) {
     p_.Visible = visible;
     Apply();
 }
+
+QMenu* Form::Impl::HiddenMenu() const {
+    for (const Menu* menu : topMenus) {
+        if (!menu->Visible() && menu->menu_) {
+            return menu->menu_;
+        }
+    }
+    return nullptr;
+}

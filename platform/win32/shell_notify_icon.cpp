@@ -1,4 +1,4 @@
-// Notification-area icons, one QSystemTrayIcon per (window, uID).
+// Notification-area icons, one per (window, uID), on whichever notification area there is.
 
 #include <QCoreApplication>
 #include <QSystemTrayIcon>
@@ -12,6 +12,7 @@
 #include "platform/forms/qt_bridge.h"
 #include "platform/forms/registry.h"
 #include "platform/win32/notify_record.h"
+#include "platform/win32/status_notifier_item.h"
 #include "platform/win32/win32.h"
 
 using namespace win32_detail;
@@ -21,9 +22,15 @@ namespace {
 using Key = std::pair<int32_t, int32_t>;
 using win32_testing::TrayIcon;
 
+// A StatusNotifierItem host draws the icon and its menu itself; the XEmbed tray embeds a window
+// of ours, whose right click pops up the program's own menu.
+enum class Area { None, XEmbed, StatusNotifier };
+
 struct PlacedIcon {
-    TrayIcon given;
-    std::unique_ptr<QSystemTrayIcon> shown;  // none where the area is only assumed by a test
+    NotifyRecord record;
+    bool placed = false;  // in a notification area now; otherwise it waits for one
+    std::unique_ptr<QSystemTrayIcon> embedded;
+    std::unique_ptr<StatusNotifierItem> published;
 };
 
 // Never destroyed: windows that outlive the static objects (a program ended by exit()) still
@@ -61,38 +68,113 @@ TrayActivation ActivationOf(QSystemTrayIcon::ActivationReason reason) {
     }
 }
 
-std::unique_ptr<QSystemTrayIcon> ShownIcon(const NotifyRecord& r) {
-    auto icon = std::make_unique<QSystemTrayIcon>(forms_detail::IconFromHandle(r.hIcon));
-    if (r.uFlags & NIF_TIP) {
-        icon->setToolTip(forms_detail::ToQ(r.tip));
+std::function<void(TrayActivation)> Messenger(const NotifyRecord& r) {
+    if (!(r.uFlags & NIF_MESSAGE)) {
+        return {};
     }
-    if (r.uFlags & NIF_MESSAGE) {
-        const int32_t hwnd = r.hWnd;
-        const int32_t id = r.uID;
-        const int32_t message = r.uCallbackMessage;
+    return [hwnd = r.hWnd, id = r.uID, message = r.uCallbackMessage](TrayActivation activation) {
+        // Posted, as the system posts them: a popup opened by the first finds the second
+        // arriving while it is open.
+        for (int32_t mouse : MouseMessagesFor(activation)) {
+            QMetaObject::invokeMethod(
+                qApp, [=] { SendMessageA(hwnd, message, id, mouse); }, Qt::QueuedConnection);
+        }
+    };
+}
+
+QString TipOf(const NotifyRecord& r) {
+    return r.uFlags & NIF_TIP ? forms_detail::ToQ(r.tip) : QString();
+}
+
+std::unique_ptr<QSystemTrayIcon> EmbeddedIcon(const NotifyRecord& r) {
+    auto icon = std::make_unique<QSystemTrayIcon>(forms_detail::IconFromHandle(r.hIcon));
+    icon->setToolTip(TipOf(r));
+    if (auto messenger = Messenger(r)) {
         QObject::connect(icon.get(), &QSystemTrayIcon::activated, icon.get(),
-                         [=](QSystemTrayIcon::ActivationReason reason) {
-                             // Posted, as the system posts them: a popup opened by the first
-                             // finds the second arriving while it is open.
-                             for (int32_t mouse : MouseMessagesFor(ActivationOf(reason))) {
-                                 QMetaObject::invokeMethod(
-                                     qApp, [=] { SendMessageA(hwnd, message, id, mouse); },
-                                     Qt::QueuedConnection);
-                             }
+                         [messenger](QSystemTrayIcon::ActivationReason reason) {
+                             messenger(ActivationOf(reason));
                          });
     }
     icon->show();
     return icon;
 }
 
+// The host draws the menu itself: it is given the one the window pops up on an XEmbed tray.
+std::unique_ptr<StatusNotifierItem> PublishedIcon(const NotifyRecord& r) {
+    Form* form = forms_detail::FormFromHwnd(r.hWnd);
+    return std::make_unique<StatusNotifierItem>(forms_detail::IconFromHandle(r.hIcon), TipOf(r),
+                                                form ? form->impl().HiddenMenu() : nullptr,
+                                                Messenger(r));
+}
+
+Area RealArea() {
+    if (StatusNotifierHostPresent()) {
+        return Area::StatusNotifier;
+    }
+    // Asked only while no host is there: Qt chooses its protocol once, at its first
+    // question, and so keeps to XEmbed, leaving the other protocol to us.
+    return QSystemTrayIcon::isSystemTrayAvailable() ? Area::XEmbed : Area::None;
+}
+
+void Realise(PlacedIcon& icon, Area area) {
+    icon.placed = AreaAssumed().value_or(area != Area::None);
+    if (AreaAssumed() && area == Area::None) {
+        return;  // a test's notification area: listed only
+    }
+    if (area == Area::StatusNotifier) {
+        icon.embedded.reset();
+        if (!icon.published) {
+            icon.published = PublishedIcon(icon.record);
+        }
+        return;
+    }
+    icon.published.reset();
+    if (!icon.embedded) {
+        icon.embedded = EmbeddedIcon(icon.record);  // Qt embeds it as soon as a tray is there
+    }
+}
+
+// A host came or went.
+void AreaChanged() {
+    if (Icons().empty()) {
+        return;
+    }
+    const Area area = RealArea();
+    for (auto& entry : Icons()) {
+        Realise(entry.second, area);
+    }
+}
+
+void WatchAreas() {
+    static bool watching = false;
+    if (watching) {
+        return;
+    }
+    watching = true;
+    WatchStatusNotifierHosts([] { AreaChanged(); });
+}
+
 int32_t AddIcon(const NotifyRecord& r) {
-    const bool real = QSystemTrayIcon::isSystemTrayAvailable();
-    if (!AreaAssumed().value_or(real) || !forms_detail::FormFromHwnd(r.hWnd) ||
-        Icons().count({r.hWnd, r.uID})) {
+    if (!forms_detail::FormFromHwnd(r.hWnd) || Icons().count({r.hWnd, r.uID})) {
         return 0;
     }
-    Icons()[{r.hWnd, r.uID}] = {GivenIcon(r), real ? ShownIcon(r) : nullptr};
-    return 1;
+    WatchAreas();
+    PlacedIcon& icon = Icons()[{r.hWnd, r.uID}];
+    icon.record = r;
+    Realise(icon, RealArea());
+    return icon.placed ? 1 : 0;
+}
+
+int32_t DeleteIcon(const NotifyRecord& r) {
+    const auto found = Icons().find({r.hWnd, r.uID});
+    if (found == Icons().end()) {
+        return 0;
+    }
+    const PlacedIcon& icon = found->second;
+    // Qt embeds an icon in a tray that comes later without a word.
+    const bool placed = icon.placed || (icon.embedded && !icon.embedded->geometry().isEmpty());
+    Icons().erase(found);
+    return placed ? 1 : 0;
 }
 
 }  // namespace
@@ -112,7 +194,7 @@ int32_t Shell_NotifyIconA(int32_t dwMessage, const void* lpData) {
         case NIM_ADD:
             return AddIcon(*record);
         case NIM_DELETE:
-            return Icons().erase({record->hWnd, record->uID}) ? 1 : 0;
+            return DeleteIcon(*record);
         default:
             return 0;
     }
@@ -126,12 +208,15 @@ namespace win32_testing {
 
 void SetNotificationAreaAvailable(bool available) {
     AreaAssumed() = available;
+    AreaChanged();
 }
 
 std::vector<TrayIcon> TrayIcons() {
     std::vector<TrayIcon> icons;
     for (const auto& entry : Icons()) {
-        icons.push_back(entry.second.given);
+        if (entry.second.placed) {
+            icons.push_back(GivenIcon(entry.second.record));
+        }
     }
     return icons;
 }
@@ -139,6 +224,26 @@ std::vector<TrayIcon> TrayIcons() {
 void SetNotifyIconListener(
     std::function<void(int32_t dwMessage, const TrayIcon& record)> listener) {
     Listener() = std::move(listener);
+}
+
+std::vector<ExportedMenuEntry> ExportedTrayMenu(int32_t hWnd) {
+    Form* form = forms_detail::FormFromHwnd(hWnd);
+    std::vector<ExportedMenuEntry> entries;
+    for (const ExportedMenuItem& item :
+         ExportedMenuItems(form ? form->impl().HiddenMenu() : nullptr)) {
+        const QVariantMap& p = item.properties;
+        entries.push_back({p.value(QStringLiteral("label")).toString().toStdU16String(),
+                           p.value(QStringLiteral("type")) == QStringLiteral("separator"),
+                           p.value(QStringLiteral("toggle-type")) == QStringLiteral("checkmark"),
+                           p.value(QStringLiteral("toggle-state")).toInt() == 1,
+                           p.value(QStringLiteral("enabled")).toBool()});
+    }
+    return entries;
+}
+
+bool ChooseFromExportedTrayMenu(int32_t hWnd, int position) {
+    Form* form = forms_detail::FormFromHwnd(hWnd);
+    return form && ChooseExportedMenuItem(form->impl().HiddenMenu(), position + 1);
 }
 
 }  // namespace win32_testing

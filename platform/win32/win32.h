@@ -72,7 +72,8 @@ int32_t DrawAnimatedRects(int32_t hWnd, int32_t idAni, const RECT* lprcFrom, con
 
 // Notification-area icon. The record: cbSize at 0, hWnd 4, uID 8, uFlags 12, uCallbackMessage 16,
 // hIcon 20, szTip (64 bytes, code page 932, up to its first NUL) at 24. Returns 0 when there is no
-// notification area, the icon is already placed, or there is nothing to remove.
+// notification area, the icon is already placed, or there is nothing to remove. An icon added
+// without a notification area still appears once one does, and again after it restarts.
 inline constexpr int32_t NIM_ADD = 0;
 inline constexpr int32_t NIM_DELETE = 2;
 inline constexpr int32_t NIF_MESSAGE = 1;
@@ -96,9 +97,22 @@ struct TrayIcon {
     bool operator==(const TrayIcon&) const = default;
 };
 // Shell_NotifyIconA answers as with a notification area (true) or as without one (false),
-// whatever the desktop has. Where there is none, the icons are only kept in the list.
+// whatever the desktop has. Where there is none, the icons are only kept in the list. A change
+// is an area that comes or goes.
 void SetNotificationAreaAvailable(bool available);
 std::vector<TrayIcon> TrayIcons();  // placed now, by window, then uID
+// The window's popup menu as a StatusNotifierItem host is given it with the window's icon, and
+// an entry chosen there (position from 0, as the host's click); false for one it cannot choose.
+struct ExportedMenuEntry {
+    std::u16string label;  // an access key written "_x"
+    bool separator;
+    bool checkmark;  // drawn with a check box, ticked when checked
+    bool checked;
+    bool enabled;
+    bool operator==(const ExportedMenuEntry&) const = default;
+};
+std::vector<ExportedMenuEntry> ExportedTrayMenu(int32_t hWnd);
+bool ChooseFromExportedTrayMenu(int32_t hWnd, int position);
 // Runs inside every Shell_NotifyIconA call with a readable record, before the call acts.
 void SetNotifyIconListener(std::function<void(int32_t dwMessage, const TrayIcon& record)> listener);
 }  // namespace win32_testing

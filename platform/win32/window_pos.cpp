@@ -38,7 +38,7 @@ int32_t SetWindowPos(int32_t hWnd, int32_t hWndInsertAfter, int32_t X, int32_t Y
         if (hWndInsertAfter == HWND_BOTTOM) {
             d.window->lower();
         } else {
-            d.window->raise();
+            d.Raise();
         }
     }
     if (!(uFlags & SWP_NOMOVE) || !(uFlags & SWP_NOSIZE)) {

@@ -85,6 +85,45 @@ def _read_display(fd, timeout):
     return int(text)
 
 
+def _read_line(fd, what, timeout):
+    """The first line a started process writes to fd."""
+    deadline = time.monotonic() + timeout
+    text = b""
+    while not text.endswith(b"\n"):
+        left = deadline - time.monotonic()
+        if left <= 0 or not select.select([fd], [], [], left)[0]:
+            raise Timeout(f"timed out waiting for {what}")
+        chunk = os.read(fd, 256)
+        if not chunk:
+            raise RuntimeError(f"{what} ended before it wrote a line")
+        text += chunk
+    return text.decode().strip()
+
+
+# One panel at the bottom right of the screen holding the status tray alone.
+XFCE_PANEL_CHANNEL = """<?xml version="1.0" encoding="UTF-8"?>
+<channel name="xfce4-panel" version="1.0">
+  <property name="configver" type="int" value="2"/>
+  <property name="panels" type="array">
+    <value type="int" value="1"/>
+    <property name="panel-1" type="empty">
+      <property name="position" type="string" value="p=8;x=1200;y=1008"/>
+      <property name="length" type="uint" value="1"/>
+      <property name="length-adjust" type="bool" value="true"/>
+      <property name="position-locked" type="bool" value="true"/>
+      <property name="size" type="uint" value="32"/>
+      <property name="plugin-ids" type="array">
+        <value type="int" value="1"/>
+      </property>
+    </property>
+  </property>
+  <property name="plugins" type="empty">
+    <property name="plugin-1" type="string" value="systray"/>
+  </property>
+</channel>
+"""
+
+
 class Capture:
     """A window's client area as the X server shows it, pixel by pixel."""
 
@@ -200,6 +239,80 @@ def tray_icon(desk):
     return None
 
 
+def stacked_above(desk, upper, lower):
+    """Whether the window manager stacks upper above lower."""
+    out = desk.run("xprop", "-root", "_NET_CLIENT_LIST_STACKING")
+    order = [int(wid, 16) for wid in re.findall(r"0x[0-9a-f]+", out)]  # bottom to top
+    return order.index(int(upper.wid)) > order.index(int(lower.wid))
+
+
+def is_minimised(desk, window):
+    state = desk.run("xprop", "-id", window.wid, "_NET_WM_STATE", "WM_STATE", check=False)
+    return "_NET_WM_STATE_HIDDEN" in state or "Iconic" in state
+
+
+def restore_under_the_result(desk, process, main, click_icon):
+    """Converts, minimises the main window and clicks the icon with the left button: the main
+    window comes back under the result window, as when it was only covered. click_icon(button)
+    clicks the notification-area icon."""
+    main.activate()
+    desk.type("abc")
+    desk.key("shift+Return")
+    result = desk.wait_window("^結果ウィンドウ", pid=process.pid)
+    wait_for("the result window above the main window", lambda: stacked_above(desk, result, main))
+    desk.xdotool("windowminimize", "--sync", main.wid)
+    wait_for("the main window to be minimised", lambda: is_minimised(desk, main))
+    click_icon(1)
+    wait_for(
+        "the main window to be restored",
+        lambda: main.is_viewable() and not is_minimised(desk, main),
+    )
+    wait_for(
+        "the result window above the restored main window",
+        lambda: stacked_above(desk, result, main),
+        timeout=3,
+    )
+    desk.screenshot_windows(desk.artifacts / "restored-under-result.png", main, result)
+
+
+def panel_icon(desk):
+    """(x, y, width, height) on the screen of the one icon in the xfce panel, or None. The panel
+    draws the icons of its status tray itself: the icon is where its pixels differ from the
+    panel's own."""
+    for panel in desk.find_windows(class_name="xfce4-panel"):
+        x, y, width, height = panel.client_geometry()
+        if width < 8 or height < 8:
+            continue
+        capture = Capture(desk, panel)
+        background = capture.pixel(width - 1, height - 1)
+        drawn = [
+            (px, py)
+            for py in range(height)
+            for px in range(width)
+            if max(abs(a - b) for a, b in zip(capture.pixel(px, py), background)) > 60
+        ]
+        if len(drawn) >= 40:
+            left, right = min(p[0] for p in drawn), max(p[0] for p in drawn)
+            top, bottom = min(p[1] for p in drawn), max(p[1] for p in drawn)
+            return (x + left, y + top, right - left + 1, bottom - top + 1)
+    return None
+
+
+def host_menus(desk):
+    """Menus drawn by another program, such as the panel's menu of an icon, opened now."""
+    tree = desk.run("xwininfo", "-root", "-tree")
+    found = []
+    top_level = r'^     (0x[0-9a-f]+) [^\n]*?\(("[^"]*")?[^)\n]*\)\s+(\d+)x(\d+)'
+    for wid, cls, width, height in re.findall(top_level, tree, re.M):
+        # The window manager's edges of the screen are thin.
+        if cls == '"mojikaekko"' or int(width) <= 60 or int(height) <= 100:
+            continue
+        info = desk.run("xwininfo", "-id", wid, check=False)
+        if "Override Redirect State: yes" in info and "IsViewable" in info:
+            found.append(Window(desk, wid))
+    return found
+
+
 def unframed_windows(desk):
     """The program's windows on the screen that the window manager does not frame: popup menus
     and tooltips, as (window, height in pixels)."""
@@ -283,10 +396,16 @@ class Window:
 class Desktop:
     """Use as a context manager: `with Desktop(artifacts) as desk: ...`."""
 
-    def __init__(self, artifacts, width=1280, height=1024):
+    def __init__(self, artifacts, width=1280, height=1024, kind="openbox", tray=True):
+        """kind "openbox": openbox and trayer (XEmbed); "xfce": xfwm4 and xfce4-panel with its
+        status tray (StatusNotifierItem and XEmbed) on a session bus of its own. Without tray, the
+        notification area is left for start_tray()."""
         self.artifacts = pathlib.Path(artifacts)
         self.artifacts.mkdir(parents=True, exist_ok=True)
         self.size = (width, height)
+        self.kind = kind
+        self.with_tray = tray
+        self.tray_process = None
         self.processes = []
         self.home = pathlib.Path(tempfile.mkdtemp(prefix="mojikaekko-e2e-home-"))
         self.env = None
@@ -321,14 +440,9 @@ class Desktop:
             finally:
                 os.close(readable)
             self.env["DISPLAY"] = self.display
-            self.start("openbox", "--sm-disable")
-            wait_for("openbox", self._window_manager_running)
-            self.start(
-                "trayer", "--edge", "bottom", "--align", "right", "--widthtype", "pixel",
-                "--width", "160", "--heighttype", "pixel", "--height", "32",
-                "--SetDockType", "true", "--transparent", "false",
-            )
-            wait_for("trayer", lambda: self.find_windows(class_name="trayer"))
+            {"openbox": self._start_openbox, "xfce": self._start_xfce}[self.kind]()
+            if self.with_tray:
+                self.start_tray()
         except BaseException:
             self.__exit__(None, None, None)
             raise
@@ -346,6 +460,71 @@ class Desktop:
                 process.wait()
         shutil.rmtree(self.home, ignore_errors=True)
         return False
+
+    def _start_openbox(self):
+        self.start("openbox", "--sm-disable")
+        wait_for("openbox", self._window_manager_running)
+
+    def _start_xfce(self):
+        # The panel's first start asks which layout to take unless it finds one: a panel at the
+        # bottom right holding only the status tray.
+        channel = self.home / "config/xfce4/xfconf/xfce-perchannel-xml"
+        channel.mkdir(parents=True)
+        (channel / "xfce4-panel.xml").write_text(XFCE_PANEL_CHANNEL)
+        self.env["NO_AT_BRIDGE"] = "1"  # no accessibility bus beside the session bus
+        readable, writable = os.pipe()
+        try:
+            self.start(
+                "dbus-daemon", "--session", "--nofork", "--nopidfile",
+                f"--print-address={writable}", pass_fds=(writable,),
+            )
+        finally:
+            os.close(writable)
+        try:
+            self.env["DBUS_SESSION_BUS_ADDRESS"] = _read_line(readable, "dbus-daemon", 15)
+        finally:
+            os.close(readable)
+        self.start("xfwm4", "--compositor=off")
+        wait_for("xfwm4", self._window_manager_running)
+
+    def start_tray(self):
+        """Starts the notification area and waits until it takes icons."""
+        if self.kind == "xfce":
+            self.tray_process = self.start("xfce4-panel", "--disable-wm-check")
+            wait_for("the panel's status tray", self._status_notifier_host_running)
+            return
+        self.tray_process = self.start(
+            "trayer", "--edge", "bottom", "--align", "right", "--widthtype", "pixel",
+            "--width", "160", "--heighttype", "pixel", "--height", "32",
+            "--SetDockType", "true", "--transparent", "false",
+        )
+        wait_for("trayer", lambda: self.find_windows(class_name="trayer"))
+
+    def stop_tray(self):
+        """Ends the notification area, as a panel that crashes or restarts."""
+        self.tray_process.terminate()
+        wait_exit(self.tray_process, "the notification area to end")
+        if self.kind == "xfce":
+            wait_for("the status tray to go", lambda: not self._status_notifier_host_running())
+
+    def _status_notifier_host_running(self):
+        out = self.run(
+            "dbus-send", "--session", "--print-reply", "--dest=org.kde.StatusNotifierWatcher",
+            "/StatusNotifierWatcher", "org.freedesktop.DBus.Properties.Get",
+            "string:org.kde.StatusNotifierWatcher", "string:IsStatusNotifierHostRegistered",
+            check=False, quiet=True,
+        )
+        return "boolean true" in out
+
+    def status_notifier_items(self):
+        """The items the watcher has been given, as "service/path"."""
+        out = self.run(
+            "dbus-send", "--session", "--print-reply", "--dest=org.kde.StatusNotifierWatcher",
+            "/StatusNotifierWatcher", "org.freedesktop.DBus.Properties.Get",
+            "string:org.kde.StatusNotifierWatcher", "string:RegisteredStatusNotifierItems",
+            check=False, quiet=True,
+        )
+        return re.findall(r'string "([^"]+)"', out)
 
     def _window_manager_running(self):
         # Openbox names itself first and sets the work area once it manages the screen.

@@ -8,7 +8,7 @@ import unittest
 
 from desktop import (
     MAIN_INPUT, MAIN_TO_JAPANESE, RESULT_COPY, Desktop, click_below_menu, copy_of_program,
-    wait_for,
+    stacked_above, wait_for,
 )
 from keyboard import bind_characters
 
@@ -18,13 +18,6 @@ ARTIFACTS = pathlib.Path(os.environ["MOJIKAEKKO_ARTIFACTS"])
 JAPANESE = "かきくけこ「あ」"
 ALBHED = "アチルテヨ「あ」"
 
-
-
-def stacked_above(desk, upper, lower):
-    """Whether the window manager stacks upper above lower."""
-    out = desk.run("xprop", "-root", "_NET_CLIENT_LIST_STACKING")
-    order = [int(wid, 16) for wid in re.findall(r"0x[0-9a-f]+", out)]  # bottom to top
-    return order.index(int(upper.wid)) > order.index(int(lower.wid))
 
 
 def active_window(desk):

@@ -6,7 +6,10 @@ import pathlib
 import shutil
 import unittest
 
-from desktop import Desktop, copy_of_program, popup_menus, tray_icon, unframed_windows, wait_for
+from desktop import (
+    Desktop, copy_of_program, is_minimised, popup_menus, restore_under_the_result, tray_icon,
+    unframed_windows, wait_for,
+)
 
 PROGRAM = pathlib.Path(os.environ["MOJIKAEKKO_PROGRAM"])
 ARTIFACTS = pathlib.Path(os.environ["MOJIKAEKKO_ARTIFACTS"])
@@ -20,18 +23,14 @@ def tooltips(desk):
     return [window for window, height in unframed_windows(desk) if height <= 100]
 
 
-def is_minimised(desk, window):
-    state = desk.run("xprop", "-id", window.wid, "_NET_WM_STATE", "WM_STATE", check=False)
-    return "_NET_WM_STATE_HIDDEN" in state or "Iconic" in state
-
-
 class TrayTest(unittest.TestCase):
     def setUp(self):
         self.folder, self.program = copy_of_program(self, PROGRAM)
 
     def click_icon(self, desk, icon, button):
         x, y, width, height = icon
-        desk.xdotool("mousemove", "--sync", str(x + width // 2), str(y + height // 2))
+        # Not --sync: that waits for a move, and the pointer may be there already.
+        desk.xdotool("mousemove", str(x + width // 2), str(y + height // 2))
         desk.xdotool("click", str(button))
 
     def test_right_click_shows_the_menu_once_and_left_click_restores(self):
@@ -70,6 +69,26 @@ class TrayTest(unittest.TestCase):
             desk.xdotool("mousemove", "--sync", str(x + width // 2 - 1), str(y + height // 2))
             wait_for("the tooltip", lambda: tooltips(desk))
             desk.screenshot("tray-tooltip")
+
+    def test_left_click_restores_the_main_window_under_the_result_window(self):
+        with Desktop(ARTIFACTS) as desk:
+            process = desk.start(str(self.program), cwd=self.folder)
+            main = desk.wait_window("^もじかえっこ Ver", pid=process.pid)
+            icon = wait_for("the notification-area icon", lambda: tray_icon(desk))
+            restore_under_the_result(
+                desk, process, main, lambda button: self.click_icon(desk, icon, button)
+            )
+
+    def test_a_tray_that_starts_later_and_restarts_gets_the_icon(self):
+        with Desktop(ARTIFACTS, tray=False) as desk:
+            process = desk.start(str(self.program), cwd=self.folder)
+            desk.wait_window("^もじかえっこ Ver", pid=process.pid)
+            desk.start_tray()
+            wait_for("the icon in the tray started after the program", lambda: tray_icon(desk))
+            desk.stop_tray()
+            desk.start_tray()
+            wait_for("the icon in the restarted tray", lambda: tray_icon(desk))
+            desk.screenshot("tray-late")
 
 
 if __name__ == "__main__":

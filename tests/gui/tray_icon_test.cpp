@@ -43,3 +43,19 @@ TEST_F(WindowServicesTest, TrayCallsReturnTheSystemsResult) {
     EXPECT_EQ(TrayDeleteIcon(), 0);
     EXPECT_EQ(TrayDeleteIcon(), 0);
 }
+
+// A panel that starts after the program, or starts again: the icon asked for comes with it.
+TEST_F(WindowServicesTest, AnIconAskedForWithoutANotificationAreaComesWithOne) {
+    const win32_testing::TrayIcon icon{Main().hWnd(), 1, 1025, u"もじかえっこ"};
+    EXPECT_EQ(TrayAddIcon(), 0);
+    EXPECT_TRUE(win32_testing::TrayIcons().empty());
+    win32_testing::SetNotificationAreaAvailable(true);
+    EXPECT_EQ(win32_testing::TrayIcons(), std::vector{icon});
+    win32_testing::SetNotificationAreaAvailable(false);
+    EXPECT_TRUE(win32_testing::TrayIcons().empty());
+    win32_testing::SetNotificationAreaAvailable(true);
+    EXPECT_EQ(win32_testing::TrayIcons(), std::vector{icon});
+    EXPECT_EQ(TrayDeleteIcon(), 1);
+    EXPECT_TRUE(win32_testing::TrayIcons().empty());
+    win32_testing::SetNotificationAreaAvailable(false);
+}

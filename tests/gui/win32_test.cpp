@@ -262,3 +262,28 @@ TEST_F(FormsTest, DrawAnimatedRectsIsSynchronousAndHoldsTimers) {
     EXPECT_LE(ticks, 1);  // due ticks wait for the end and come once
     f.Tmr.SetEnabled(false);
 }
+
+// The host writes an access key "_x" where a menu text has "&x"; an entry that cannot be chosen
+// in the popup cannot be chosen there either.
+TEST_F(FormsTest, TheExportedTrayMenuWritesAccessKeysTheHostsWay) {
+    TestForm& f = *Win;
+    const struct {
+        std::u16string caption;
+        std::u16string label;
+    } cases[] = {
+        {u"&File", u"_File"}, {u"a_b", u"a__b"},          {u"A&&B", u"A&B"},
+        {u"end&", u"end&"},   {u"終了(&X)", u"終了(_X)"},
+    };
+    for (const auto& c : cases) {
+        f.mnu隠しend.SetCaption(c.caption);
+        ASSERT_EQ(win32_testing::ExportedTrayMenu(f.hWnd()).size(), 1u);
+        EXPECT_EQ(win32_testing::ExportedTrayMenu(f.hWnd())[0].label, c.label);
+    }
+    int clicks = 0;
+    f.mnu隠しend.Click = [&] { ++clicks; };
+    EXPECT_TRUE(win32_testing::ChooseFromExportedTrayMenu(f.hWnd(), 0));
+    f.mnu隠しend.SetEnabled(false);
+    EXPECT_FALSE(win32_testing::ExportedTrayMenu(f.hWnd())[0].enabled);
+    EXPECT_FALSE(win32_testing::ChooseFromExportedTrayMenu(f.hWnd(), 0));
+    EXPECT_EQ(clicks, 1);
+}
