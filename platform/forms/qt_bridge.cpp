@@ -70,10 +70,14 @@ void AddFontSubstitutions() {
 
 void DrawImageInBands(QPainter& painter, QPoint at, const QImage& image, const QRect& area) {
     constexpr int kBandRows = 32;  // Qt goes parallel from about a hundred spans
-    const QRect part = area.intersected(QRect(at, image.size() / image.devicePixelRatio()));
+    const qreal ratio = image.devicePixelRatio();
+    const QRect part = area.intersected(QRect(at, image.deviceIndependentSize().toSize()));
     for (int y = part.top(); y <= part.bottom(); y += kBandRows) {
         const QRect band(part.left(), y, part.width(), std::min(kBandRows, part.bottom() + 1 - y));
-        painter.drawImage(band, image, band.translated(-at));
+        // The source is in the image's own pixels, ratio of them to a pixel of the band.
+        const QRectF source = band.translated(-at).toRectF();
+        painter.drawImage(band.toRectF(), image,
+                          QRectF(source.topLeft() * ratio, source.size() * ratio));
     }
 }
 
