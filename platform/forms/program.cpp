@@ -8,6 +8,7 @@
 #include "platform/forms/form_impl.h"
 #include "platform/forms/qt_bridge.h"
 #include "platform/forms/registry.h"
+#include "platform/forms/toolkit_translation.h"
 
 using namespace forms_detail;
 
@@ -29,6 +30,7 @@ int RunProgram(int argc, char** argv, const std::function<void()>& start) {
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setApplicationName(ToQ(App.Title()));
+    UseToolkitTranslation();
     QObject::connect(&app, &QGuiApplication::commitDataRequest, &app, [](QSessionManager&) {
         for (Form* form : AllForms()) {
             UnloadForm(*form, vbAppWindows);
