@@ -1,9 +1,10 @@
 # The Debian packages of each task, sourced by the run and test scripts.
 BUILD_PACKAGES=(cmake ninja-build g++ pkg-config libgtest-dev libbenchmark-dev qt6-base-dev libxcb1-dev libgl-dev
     fonts-ipafont-gothic)
-RUN_PACKAGES=("${BUILD_PACKAGES[@]}")
+# Qt's own texts (the text boxes' edit menu) in Japanese.
+RUN_PACKAGES=("${BUILD_PACKAGES[@]}" qt6-translations-l10n)
 TEST_PACKAGES=("${BUILD_PACKAGES[@]}" python3 xvfb openbox trayer xdotool xclip wmctrl x11-utils imagemagick
-    desktop-file-utils man-db groff-base)
+    desktop-file-utils man-db groff-base qt6-translations-l10n qt6-gtk-platformtheme)
 # What bench/compare_filters.sh measures albhed against: scripts/deps.sh "${BENCH_PACKAGES[@]}".
 BENCH_PACKAGES=("${BUILD_PACKAGES[@]}" time nkf icu-devtools kakasi)
 # What fuzz/run.sh builds with.

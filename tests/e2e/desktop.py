@@ -146,11 +146,13 @@ def slid_out(main, result):
     return result.is_viewable() and top + height - 30 <= result.outer_twips()[1] < top + height
 
 
-def version_text_risen(desk, window):
-    """The version window's pixels once its text has risen into place, else None."""
+def version_text_risen(desk, window, scale=1):
+    """The version window's pixels once its text has risen into place, else None; scale is the
+    screen's pixels in one of the program's."""
     capture = Capture(desk, window)
-    lit = sum(max(p) > 96 for p in capture.points(inside=VERSION_FIRST_LINE))
-    return capture if lit > 60 else None
+    line = tuple(v * scale for v in VERSION_FIRST_LINE)
+    lit = sum(max(p) > 96 for p in capture.points(inside=line))
+    return capture if lit > 60 * scale * scale else None
 
 
 def menu_entries(desk, menu):
@@ -281,9 +283,17 @@ class Window:
 
 
 class Desktop:
-    """Use as a context manager: `with Desktop(artifacts) as desk: ...`."""
+    """Use as a context manager: `with Desktop(artifacts) as desk: ...`.
 
-    def __init__(self, artifacts, width=1280, height=1024):
+    kind "openbox" is Xvfb with openbox and trayer; "dark" is that desktop with a dark GTK colour
+    scheme for Qt programs; "scale2" is that desktop at 200 % (QT_SCALE_FACTOR=2), where a
+    program's pixel is `scale` pixels of the screen."""
+
+    def __init__(self, artifacts, width=1280, height=1024, kind="openbox"):
+        if not hasattr(self, f"_start_{kind}"):
+            raise ValueError(f"no desktop of kind {kind!r}")
+        self.kind = kind
+        self.scale = 2 if kind == "scale2" else 1
         self.artifacts = pathlib.Path(artifacts)
         self.artifacts.mkdir(parents=True, exist_ok=True)
         self.size = (width, height)
@@ -321,14 +331,7 @@ class Desktop:
             finally:
                 os.close(readable)
             self.env["DISPLAY"] = self.display
-            self.start("openbox", "--sm-disable")
-            wait_for("openbox", self._window_manager_running)
-            self.start(
-                "trayer", "--edge", "bottom", "--align", "right", "--widthtype", "pixel",
-                "--width", "160", "--heighttype", "pixel", "--height", "32",
-                "--SetDockType", "true", "--transparent", "false",
-            )
-            wait_for("trayer", lambda: self.find_windows(class_name="trayer"))
+            getattr(self, f"_start_{self.kind}")()
         except BaseException:
             self.__exit__(None, None, None)
             raise
@@ -346,6 +349,24 @@ class Desktop:
                 process.wait()
         shutil.rmtree(self.home, ignore_errors=True)
         return False
+
+    def _start_openbox(self):
+        self.start("openbox", "--sm-disable")
+        wait_for("openbox", self._window_manager_running)
+        self.start(
+            "trayer", "--edge", "bottom", "--align", "right", "--widthtype", "pixel",
+            "--width", "160", "--heighttype", "pixel", "--height", "32",
+            "--SetDockType", "true", "--transparent", "false",
+        )
+        wait_for("trayer", lambda: self.find_windows(class_name="trayer"))
+
+    def _start_dark(self):
+        self.env.update(QT_QPA_PLATFORMTHEME="gtk3", GTK_THEME="Adwaita:dark")
+        self._start_openbox()
+
+    def _start_scale2(self):
+        self.env["QT_SCALE_FACTOR"] = "2"
+        self._start_openbox()
 
     def _window_manager_running(self):
         # Openbox names itself first and sets the work area once it manages the screen.
