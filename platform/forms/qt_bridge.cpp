@@ -75,7 +75,7 @@ void DrawImageInBands(QPainter& painter, QPoint at, const QImage& image, const Q
     const QRect part = area.intersected(QRect(at, image.deviceIndependentSize().toSize()));
     for (int y = part.top(); y <= part.bottom(); y += kBandRows) {
         const QRect band(part.left(), y, part.width(), std::min(kBandRows, part.bottom() + 1 - y));
-        // The source is in the image's own pixels, ratio of them to a pixel of the band.
+        // The source rectangle is in the image's own pixels: ratio of them to a logical one.
         const QRectF source = band.translated(-at).toRectF();
         painter.drawImage(band.toRectF(), image,
                           QRectF(source.topLeft() * ratio, source.size() * ratio));
