@@ -19,7 +19,7 @@ CMAKE = os.environ.get("MOJIKAEKKO_CMAKE", "cmake")
 ARTIFACTS = pathlib.Path(os.environ["MOJIKAEKKO_ARTIFACTS"])
 
 SETTINGS = "りゅっく.ini"
-ICON_SIZES = (16, 32, 48, 64, 128, 256)
+ICON_SIZES = (16, 22, 24, 32, 48, 64, 128, 256)
 PREFIX = None
 HOME = None  # for the filter and man, so nothing they cache lands in the prefix
 
