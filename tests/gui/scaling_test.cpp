@@ -1,6 +1,6 @@
-// The windows at the screen's scale (the test runs at 100 %, 150 % and 200 %): every label draws
-// its text as large as a plain label of the toolkit does, and the pictures are drawn for the
-// screen's pixels.
+// The windows at the screen's scale (the test runs at 100 %, 125 %, 150 % and 200 %): every
+// label draws its text as large as a plain label of the toolkit does, and the pictures are drawn
+// for the screen's pixels.
 
 #include <gtest/gtest.h>
 
