@@ -86,23 +86,21 @@ class ThemesAndScalingTest(unittest.TestCase):
                 ink = Ink(Capture(desk, main), status_line, least_contrast=2)
                 return ink if ink.count > 20 * scale * scale else None
 
+            def readable(window, box):
+                """The text at the top left of a text box, once it stands out from the box."""
+                left, top = box
+                ink = Ink(Capture(desk, window), (left + 4 * scale, top + 2 * scale, px(2000),
+                                                  px(600)))
+                return ink if ink.count > 40 * scale * scale else None
+
             status = wait_for("the status line's hint", status_shown, timeout=5)
-            typed = Ink(
-                Capture(desk, main), (px(180) + 4 * scale, bar + px(540) + 2 * scale, px(2000),
-                                      px(600))
-            )
-
-            def converted():
-                ink = Ink(Capture(desk, result), (px(180) + 4 * scale, px(510) + 2 * scale,
-                                                  px(2000), px(600)))
-                return ink if ink.count > 20 * scale * scale else None
-
-            shown = wait_for("the result to be readable", converted, timeout=5)
+            typed = wait_for("the typed text to be readable",
+                             lambda: readable(main, (px(180), bar + px(540))), timeout=5)
+            wait_for("the result to be readable",
+                     lambda: readable(result, (px(180), px(510))), timeout=5)
             desk.screenshot_windows(artifacts / "main-and-result.png", main, result, colours=256)
 
-            self.assertGreater(typed.count, 40 * scale * scale, "the typed text is not visible")
             self.assertLess(typed.height, px(300), "the typed text is too tall")
-            self.assertGreater(shown.count, 40 * scale * scale)
             # "ウィンドウのサイズを変更できます。" in 8.25 points: about as tall as the five kana
             # typed in 9 points, and no wider than 17 of them.
             self.assertLessEqual(status.height, typed.height + scale, "the status line is too tall")
