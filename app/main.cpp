@@ -6,5 +6,8 @@ int main(int argc, char** argv) {
     RegisterStringTable(MenuHints());
     const auto icon = ProgramIconPng();
     SetProgramIcon(icon.data(), icon.size());
+    for (const auto picture : ProgramIconSizes()) {
+        AddProgramIconSize(picture.data(), picture.size());
+    }
     return RunProgram(argc, argv, [] { Forms::アルベドめいん->Show(); });
 }

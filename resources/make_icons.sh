@@ -13,7 +13,7 @@ convert -size 256x256 xc:none \
     -fill '#1f2a44' -pointsize 104 -annotate +30+122 'あ' \
     -fill '#c0392b' -pointsize 104 -annotate +124+218 'ワ' \
     icons/mojikaekko-256.png
-for size in 16 48 64 128; do
+for size in 16 20 22 24 28 40 44 48 64 128; do
     convert icons/mojikaekko-256.png -resize ${size}x${size} icons/mojikaekko-$size.png
 done
 convert icons/mojikaekko-256.png -resize 32x32 -colors 256 PNG8:icons/mojikaekko-32.png

@@ -1,13 +1,15 @@
 # The Debian packages of each task, sourced by the run and test scripts.
 BUILD_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev libxcb1-dev libgl-dev libmecab-dev
     fonts-ipafont-gothic)
-RUN_PACKAGES=("${BUILD_PACKAGES[@]}" mecab-ipadic-utf8)
+# Qt's own texts (the text boxes' edit menu) in Japanese.
+RUN_PACKAGES=("${BUILD_PACKAGES[@]}" mecab-ipadic-utf8 qt6-translations-l10n)
 TEST_PACKAGES=("${BUILD_PACKAGES[@]}"
     libgtest-dev libbenchmark-dev
     appstream
     mecab-ipadic-utf8
     python3 xvfb openbox trayer xdotool xclip wmctrl x11-utils imagemagick
     desktop-file-utils man-db groff-base
+    qt6-translations-l10n qt6-gtk-platformtheme
     xfwm4 xfce4-panel xfconf dbus-daemon dbus-bin
 )
 # What bench/compare_filters.sh measures albhed against: scripts/deps.sh "${BENCH_PACKAGES[@]}".

@@ -148,8 +148,9 @@ void Control::SetFocus() {
 // The colours of a plain widget: text and, when the layout gives one, the background.
 void Control::ApplyColours() {
     QPalette palette = widget_->palette();
-    palette.setColor(QPalette::WindowText, ToQColor(foreColor_, SysColor(COLOR_BTNTEXT)));
-    palette.setColor(QPalette::ButtonText, ToQColor(foreColor_, SysColor(COLOR_BTNTEXT)));
+    const QColor text = TextColourOn(foreColor_, backColor_);
+    palette.setColor(QPalette::WindowText, text);
+    palette.setColor(QPalette::ButtonText, text);
     if (backColor_ != DefaultColour) {
         palette.setColor(QPalette::Window, ToQColor(backColor_, SysColor(COLOR_BTNFACE)));
         palette.setColor(QPalette::Button, ToQColor(backColor_, SysColor(COLOR_BTNFACE)));

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 
+#include "platform/forms/form.h"
 #include "platform/forms/qt_bridge.h"
 
 using namespace forms_detail;
@@ -108,7 +109,9 @@ void Label::SetCaption(std::u16string caption) {
 
 void Label::ApplyColours() {
     QPalette palette = widget()->palette();
-    palette.setColor(QPalette::WindowText, ToQColor(ForeColor(), SysColor(COLOR_BTNTEXT)));
+    // A transparent label's text stands on its window's background.
+    palette.setColor(QPalette::WindowText,
+                     TextColourOn(ForeColor(), transparent_ ? Parent().BackColor() : BackColor()));
     palette.setColor(QPalette::Window, ToQColor(BackColor(), SysColor(COLOR_BTNFACE)));
     widget()->setPalette(palette);
     widget()->setAutoFillBackground(!transparent_);

@@ -120,7 +120,8 @@ void ListBox::SetListIndex(int index) {
 
 void ListBox::ApplyColours() {
     QPalette palette = widget()->palette();
-    palette.setColor(QPalette::Base, ToQColor(BackColor(), SysColor(COLOR_WINDOW)));
-    palette.setColor(QPalette::Text, ToQColor(ForeColor(), SysColor(COLOR_WINDOWTEXT)));
+    const Colour back = BackColor() == DefaultColour ? SysColor(COLOR_WINDOW) : BackColor();
+    palette.setColor(QPalette::Base, ToQColor(back, back));
+    palette.setColor(QPalette::Text, TextColourOn(ForeColor(), back));
     widget()->setPalette(palette);
 }

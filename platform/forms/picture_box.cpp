@@ -17,8 +17,9 @@ PictureBox::PictureBox(Container* parent, const ControlProps& p) : Control(paren
         const QPixmap icon = ProgramIconPixmap();
         label->setPixmap(icon);
         if (p.AutoSize) {
-            const int border = 2 * label->frameWidth();
-            Move(Left(), Top(), ToTwips(icon.width() + border), ToTwips(icon.height() + border));
+            const QSizeF size =
+                icon.deviceIndependentSize() + 2 * QSizeF(label->frameWidth(), label->frameWidth());
+            Move(Left(), Top(), ToTwips(size.width()), ToTwips(size.height()));
         }
     }
     ApplyColours();
@@ -27,7 +28,7 @@ PictureBox::PictureBox(Container* parent, const ControlProps& p) : Control(paren
 void PictureBox::ApplyColours() {
     QPalette palette = widget()->palette();
     palette.setColor(QPalette::Window, ToQColor(BackColor(), SysColor(COLOR_BTNFACE)));
-    palette.setColor(QPalette::WindowText, ToQColor(ForeColor(), SysColor(COLOR_BTNTEXT)));
+    palette.setColor(QPalette::WindowText, TextColourOn(ForeColor(), BackColor()));
     widget()->setPalette(palette);
     widget()->setAutoFillBackground(true);
 }

@@ -11,6 +11,7 @@
 #include "platform/forms/qt_bridge.h"
 #include "platform/forms/registry.h"
 #include "platform/forms/session_end.h"
+#include "platform/forms/toolkit_translation.h"
 
 using namespace forms_detail;
 
@@ -43,6 +44,7 @@ int RunProgram(int argc, char** argv, const std::function<void()>& start) {
     QApplication::setApplicationName(ToQ(App.Title()));
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.mojikaekko.mojikaekko"));
     CatchSessionEnd();
+    UseToolkitTranslation();
     SetQuitWhenNoForms(true);
     HoldSessionEnd(true);  // until the first window has loaded
     // Started from inside the loop, like every later handler, so that a window unloaded by its

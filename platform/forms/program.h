@@ -13,5 +13,8 @@ void ChooseDisplayPlatform();
 // bytes), kept until the toolkit needs it, so it may be set before RunProgram. Without one the
 // toolkit draws a plain icon.
 void SetProgramIcon(const unsigned char* data, unsigned long size);
+// The same icon drawn in another size: a notification area or a scaled screen that asks for that
+// size gets it as drawn instead of scaled from another.
+void AddProgramIconSize(const unsigned char* data, unsigned long size);
 
 int RunProgram(int argc, char** argv, const std::function<void()>& start);

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QIcon>
+#include <QList>
 #include <QPainter>
 #include <QPixmap>
 
@@ -16,10 +17,10 @@ QIcon& Icon() {
     return icon;
 }
 
-// The program's picture, kept as bytes until the toolkit runs: a pixmap needs it.
-QByteArray& IconBytes() {
-    static QByteArray bytes;
-    return bytes;
+// The program's pictures, kept as bytes until the toolkit runs: a pixmap needs it.
+QList<QByteArray>& IconBytes() {
+    static QList<QByteArray> pictures;
+    return pictures;
 }
 
 // A plain stand-in when the program gave no icon.
@@ -41,8 +42,15 @@ QIcon DrawnIcon() {
 
 const QIcon& ProgramIcon() {
     if (Icon().isNull()) {
-        QPixmap pixmap;
-        Icon() = pixmap.loadFromData(IconBytes()) ? QIcon(pixmap) : DrawnIcon();
+        for (const QByteArray& bytes : IconBytes()) {
+            QPixmap pixmap;
+            if (pixmap.loadFromData(bytes)) {
+                Icon().addPixmap(pixmap);
+            }
+        }
+        if (Icon().isNull()) {
+            Icon() = DrawnIcon();
+        }
     }
     return Icon();
 }
@@ -54,6 +62,12 @@ QPixmap ProgramIconPixmap() {
 }  // namespace forms_detail
 
 void SetProgramIcon(const unsigned char* data, unsigned long size) {
-    forms_detail::IconBytes() = QByteArray(reinterpret_cast<const char*>(data), qsizetype(size));
+    forms_detail::IconBytes() = {QByteArray(reinterpret_cast<const char*>(data), qsizetype(size))};
+    forms_detail::Icon() = QIcon();
+}
+
+void AddProgramIconSize(const unsigned char* data, unsigned long size) {
+    forms_detail::IconBytes().append(
+        QByteArray(reinterpret_cast<const char*>(data), qsizetype(size)));
     forms_detail::Icon() = QIcon();
 }

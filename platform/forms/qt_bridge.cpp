@@ -8,6 +8,7 @@
 #include <QScreen>
 
 #include <algorithm>
+#include <cmath>
 
 namespace forms_detail {
 
@@ -70,10 +71,14 @@ void AddFontSubstitutions() {
 
 void DrawImageInBands(QPainter& painter, QPoint at, const QImage& image, const QRect& area) {
     constexpr int kBandRows = 32;  // Qt goes parallel from about a hundred spans
-    const QRect part = area.intersected(QRect(at, image.size() / image.devicePixelRatio()));
+    const qreal ratio = image.devicePixelRatio();
+    const QRect part = area.intersected(QRect(at, image.deviceIndependentSize().toSize()));
     for (int y = part.top(); y <= part.bottom(); y += kBandRows) {
         const QRect band(part.left(), y, part.width(), std::min(kBandRows, part.bottom() + 1 - y));
-        painter.drawImage(band, image, band.translated(-at));
+        // The source rectangle is in the image's own pixels: ratio of them to a logical one.
+        const QRectF source = band.translated(-at).toRectF();
+        painter.drawImage(band.toRectF(), image,
+                          QRectF(source.topLeft() * ratio, source.size() * ratio));
     }
 }
 
@@ -85,6 +90,37 @@ QColor ToQColor(Colour colour, Colour fallback) {
         return SystemColour(int(colour & 0xFF));
     }
     return QColor(int(colour & 0xFF), int(colour >> 8 & 0xFF), int(colour >> 16 & 0xFF));
+}
+
+QColor TextColourOn(Colour foreground, Colour background) {
+    if (foreground != DefaultColour) {
+        return ToQColor(foreground, foreground);
+    }
+    if (background == DefaultColour) {
+        background = SysColor(COLOR_BTNFACE);
+    }
+    if (background & 0x80000000u) {
+        switch (background & 0xFF) {
+            case COLOR_WINDOW:
+                return SystemColour(COLOR_WINDOWTEXT);
+            case COLOR_BTNFACE:
+                return SystemColour(COLOR_BTNTEXT);
+            case COLOR_HIGHLIGHT:
+                return SystemColour(COLOR_HIGHLIGHTTEXT);
+            default:
+                break;
+        }
+    }
+    // Relative luminance, as contrast ratios for readability count it.
+    const QColor back = ToQColor(background, background).toRgb();
+    const auto linear = [](float c) {
+        return c <= 0.04045f ? c / 12.92f : std::pow((c + 0.055f) / 1.055f, 2.4f);
+    };
+    const float luminance = 0.2126f * linear(back.redF()) + 0.7152f * linear(back.greenF()) +
+                            0.0722f * linear(back.blueF());
+    const float onWhite = 1.05f / (luminance + 0.05f);
+    const float onBlack = (luminance + 0.05f) / 0.05f;
+    return onBlack >= onWhite ? QColor(Qt::black) : QColor(Qt::white);
 }
 
 QFont ToQFont(const FontSpec& spec) {

@@ -41,6 +41,11 @@ void DrawImageInBands(QPainter& painter, QPoint at, const QImage& image, const Q
 
 // A colour of the layouts; DefaultColour gives fallback.
 QColor ToQColor(Colour colour, Colour fallback);
+// The colour of text on a background of the layouts: foreground when the layout gives one; else
+// the text colour the palette pairs with a system background (window text on window, button text
+// on button), or black or white, whichever stands out more, on any other background. So a box
+// the layout makes white stays readable under a dark colour scheme.
+QColor TextColourOn(Colour foreground, Colour background);
 QFont ToQFont(const FontSpec& font);
 
 // Windows virtual-key code of a key event, 0 when it has none.

@@ -214,8 +214,9 @@ bool TextBox::InsertCharacters(const std::u16string& chars) {
 void TextBox::ApplyColours() {
     QPlainTextEdit* edit = model_->edit;
     QPalette palette = edit->palette();
-    const QColor base = ToQColor(BackColor(), SysColor(COLOR_WINDOW));
-    const QColor text = ToQColor(ForeColor(), SysColor(COLOR_WINDOWTEXT));
+    const Colour back = BackColor() == DefaultColour ? SysColor(COLOR_WINDOW) : BackColor();
+    const QColor base = ToQColor(back, back);
+    const QColor text = TextColourOn(ForeColor(), back);
     palette.setColor(QPalette::Base, base);
     palette.setColor(QPalette::Text, text);
     for (auto role : {QPalette::Highlight, QPalette::HighlightedText}) {

@@ -185,11 +185,13 @@ def slid_out(main, result):
     return result.is_viewable() and top + height - 30 <= result.outer_twips()[1] < top + height
 
 
-def version_text_risen(desk, window):
-    """The version window's pixels once its text has risen into place, else None."""
+def version_text_risen(desk, window, scale=1):
+    """The version window's pixels once its text has risen into place, else None; scale is the
+    screen's pixels in one of the program's."""
     capture = Capture(desk, window)
-    lit = sum(max(p) > 96 for p in capture.points(inside=VERSION_FIRST_LINE))
-    return capture if lit > 60 else None
+    line = tuple(v * scale for v in VERSION_FIRST_LINE)
+    lit = sum(max(p) > 96 for p in capture.points(inside=line))
+    return capture if lit > 60 * scale * scale else None
 
 
 def menu_entries(desk, menu):
@@ -394,16 +396,22 @@ class Window:
 
 
 class Desktop:
-    """Use as a context manager: `with Desktop(artifacts) as desk: ...`."""
+    """Use as a context manager: `with Desktop(artifacts) as desk: ...`.
+
+    kind "openbox": openbox and trayer (XEmbed); "xfce": xfwm4 and xfce4-panel with its status
+    tray (StatusNotifierItem and XEmbed) on a session bus of its own; "dark": the openbox desktop
+    with a dark GTK colour scheme for Qt programs; "scale2": the openbox desktop at 200 %
+    (QT_SCALE_FACTOR=2), where a program's pixel is `scale` pixels of the screen. Without tray,
+    the notification area is left for start_tray()."""
 
     def __init__(self, artifacts, width=1280, height=1024, kind="openbox", tray=True):
-        """kind "openbox": openbox and trayer (XEmbed); "xfce": xfwm4 and xfce4-panel with its
-        status tray (StatusNotifierItem and XEmbed) on a session bus of its own. Without tray, the
-        notification area is left for start_tray()."""
+        if not hasattr(self, f"_start_{kind}"):
+            raise ValueError(f"no desktop of kind {kind!r}")
+        self.kind = kind
+        self.scale = 2 if kind == "scale2" else 1
         self.artifacts = pathlib.Path(artifacts)
         self.artifacts.mkdir(parents=True, exist_ok=True)
         self.size = (width, height)
-        self.kind = kind
         self.with_tray = tray
         self.tray_process = None
         self.processes = []
@@ -440,7 +448,7 @@ class Desktop:
             finally:
                 os.close(readable)
             self.env["DISPLAY"] = self.display
-            {"openbox": self._start_openbox, "xfce": self._start_xfce}[self.kind]()
+            getattr(self, f"_start_{self.kind}")()
             if self.with_tray:
                 self.start_tray()
         except BaseException:
@@ -525,6 +533,14 @@ class Desktop:
             check=False, quiet=True,
         )
         return re.findall(r'string "([^"]+)"', out)
+
+    def _start_dark(self):
+        self.env.update(QT_QPA_PLATFORMTHEME="gtk3", GTK_THEME="Adwaita:dark")
+        self._start_openbox()
+
+    def _start_scale2(self):
+        self.env["QT_SCALE_FACTOR"] = "2"
+        self._start_openbox()
 
     def _window_manager_running(self):
         # Openbox names itself first and sets the work area once it manages the screen.

@@ -19,7 +19,7 @@ ARTIFACTS = pathlib.Path(os.environ["MOJIKAEKKO_ARTIFACTS"])
 
 SETTINGS = "りゅっく.ini"
 APP_ID = "io.github.mojikaekko.mojikaekko"  # the desktop entry's name and the metadata's id
-ICON_SIZES = (16, 32, 48, 64, 128, 256)
+ICON_SIZES = (16, 22, 24, 32, 48, 64, 128, 256)
 PREFIX = None
 HOME = None  # for the filter and man, so nothing they cache lands in the prefix
 
