@@ -8,7 +8,6 @@
 #include <QWidget>
 
 #include <cstdint>
-#include <deque>
 #include <vector>
 
 #include "platform/forms/form.h"
@@ -95,7 +94,9 @@ struct Form::Impl {
     bool sizeSet = false;  // the program set the outer size: keep it when the frame is known
     bool framed = false;   // margins are the window manager's frame, not a guess
     QMargins margins;
-    std::deque<QRect> recentApplies;  // client rectangles: reports of these are echoes
+    // Client rectangles given to the window that the window system has not reported yet, oldest
+    // first; the last is where the program has the window.
+    std::vector<QRect> given;
     Control* activeControl = nullptr;
     Control* firstFocus = nullptr;
     int32_t wndProc;

@@ -92,7 +92,46 @@ std::optional<QMargins> AskWindowManager(xcb_connection_t* c, QWidget* widget) {
     }
 }
 
+std::optional<ShownPlace> AskServer(xcb_connection_t* c, xcb_window_t window) {
+    const auto geometry = Own(xcb_get_geometry_reply(c, xcb_get_geometry(c, window), nullptr));
+    const auto tree = Own(xcb_query_tree_reply(c, xcb_query_tree(c, window), nullptr));
+    if (!geometry || !tree) {
+        return std::nullopt;
+    }
+    const auto origin = Own(xcb_translate_coordinates_reply(
+        c, xcb_translate_coordinates(c, window, tree->root, 0, 0), nullptr));
+    if (!origin) {
+        return std::nullopt;
+    }
+    ShownPlace shown;
+    shown.client = QRect(origin->dst_x, origin->dst_y, geometry->width, geometry->height);
+    if (Supports(c, tree->root, Atom(c, "_NET_FRAME_EXTENTS"))) {
+        shown.frame = FrameExtents(c, window, Atom(c, "_NET_FRAME_EXTENTS"));
+    } else {
+        // A frame it does not tell: the window is all there is to measure.
+        shown.frame = QMargins();
+        shown.placeKnown = tree->parent == tree->root;
+    }
+    return shown;
+}
+
 }  // namespace
+
+std::optional<ShownPlace> AskShownPlace(QWidget* window) {
+    if (!window->windowHandle()) {
+        return std::nullopt;
+    }
+    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (xcb_connection_t* c = x11 ? x11->connection() : nullptr) {
+        return AskServer(c, xcb_window_t(window->winId()));
+    }
+    // Elsewhere the platform's own account is the present one.
+    const QRect frame = window->frameGeometry();
+    const QRect geo = window->geometry();
+    ShownPlace shown{geo, QMargins(geo.left() - frame.left(), geo.top() - frame.top(),
+                                   frame.right() - geo.right(), frame.bottom() - geo.bottom())};
+    return shown;
+}
 
 std::optional<QMargins> FrameBeforeShowing(QWidget* window) {
     const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
