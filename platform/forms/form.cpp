@@ -343,6 +343,9 @@ void Form::Impl::ShowWindow(bool activate) {
     // only when the program asks for it.
     window->setAttribute(Qt::WA_ShowWithoutActivating,
                          !activate || QApplication::activeWindow() != nullptr);
+    if (!window->isVisible() && PlacedOnlyAtMapping(window)) {
+        window->MakeNativeAnew();
+    }
     window->show();
     window->windowHandle()->installEventFilter(window);  // its exposure: framed by now
     window->raise();

@@ -19,7 +19,8 @@ class CommandButton;
 class FormWindow : public QWidget {
   public:
     FormWindow(Form* form, Qt::WindowFlags flags);
-    void LayoutChildren(QSize size);  // menu bar on top, client area below
+    void LayoutChildren(QSize size);                // menu bar on top, client area below
+    void MakeNativeAnew() { destroy(true, true); }  // made again at its place when it shows
 
   protected:
     bool event(QEvent* event) override;

@@ -108,8 +108,7 @@ std::optional<ShownPlace> AskServer(xcb_connection_t* c, xcb_window_t window) {
     if (Supports(c, tree->root, Atom(c, "_NET_FRAME_EXTENTS"))) {
         shown.frame = FrameExtents(c, window, Atom(c, "_NET_FRAME_EXTENTS"));
     } else {
-        // A frame it does not tell: the window is all there is to measure.
-        shown.frame = QMargins();
+        shown.frame = QMargins();  // a frame it does not tell: the window is all there is
         shown.placeKnown = tree->parent == tree->root;
     }
     return shown;
@@ -131,6 +130,23 @@ std::optional<ShownPlace> AskShownPlace(QWidget* window) {
     ShownPlace shown{geo, QMargins(geo.left() - frame.left(), geo.top() - frame.top(),
                                    frame.right() - geo.right(), frame.bottom() - geo.bottom())};
     return shown;
+}
+
+bool PlacedOnlyAtMapping(QWidget* window) {
+    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t* c = x11 ? x11->connection() : nullptr;
+    if (!c || !window->windowHandle()) {
+        return false;
+    }
+    const auto tree =
+        Own(xcb_query_tree_reply(c, xcb_query_tree(c, xcb_window_t(window->winId())), nullptr));
+    if (!tree) {
+        return false;
+    }
+    const auto check =
+        Property(c, tree->root, Atom(c, "_NET_SUPPORTING_WM_CHECK"), XCB_ATOM_WINDOW, 1);
+    const bool managed = check && xcb_get_property_value_length(check.get()) == 4;
+    return managed && !Supports(c, tree->root, Atom(c, "_NET_FRAME_EXTENTS"));
 }
 
 std::optional<QMargins> FrameBeforeShowing(QWidget* window) {

@@ -12,6 +12,7 @@ import signal
 import subprocess
 import tempfile
 import time
+import unittest
 
 TWIPS_PER_PIXEL = 15  # Xvfb runs at 96 DPI
 INPUT_BOX_TOP_LEFT = (180, 540)  # of the main window, in twips below its menu bar
@@ -83,6 +84,21 @@ def _read_display(fd, timeout):
             raise RuntimeError("Xvfb ended before it took a display")
         text += chunk
     return int(text)
+
+
+def _read_line(fd, what, timeout):
+    """The first line a started process writes to fd."""
+    deadline = time.monotonic() + timeout
+    text = b""
+    while not text.endswith(b"\n"):
+        left = deadline - time.monotonic()
+        if left <= 0 or not select.select([fd], [], [], left)[0]:
+            raise Timeout(f"timed out waiting for {what}")
+        chunk = os.read(fd, 256)
+        if not chunk:
+            raise RuntimeError(f"{what} ended before it said where it is")
+        text += chunk
+    return text.decode().strip()
 
 
 class Capture:
@@ -283,7 +299,8 @@ class Window:
 class Desktop:
     """Use as a context manager: `with Desktop(artifacts) as desk: ...`."""
 
-    def __init__(self, artifacts, width=1280, height=1024):
+    def __init__(self, artifacts, width=1280, height=1024, kind="openbox"):
+        self.kind = kind
         self.artifacts = pathlib.Path(artifacts)
         self.artifacts.mkdir(parents=True, exist_ok=True)
         self.size = (width, height)
@@ -303,36 +320,108 @@ class Desktop:
         }
         (self.home / "runtime").mkdir(mode=0o700)
         try:
-            # Xvfb takes a free display itself: desktops of other test runs on the same machine
-            # start at the same time, and a number chosen beforehand could be taken meanwhile.
-            # Without -noreset a server that loses its last client resets, and a client that
-            # connects meanwhile fails.
-            readable, writable = os.pipe()
-            try:
-                self.start(
-                    "Xvfb", "-displayfd", str(writable), "-screen", "0",
-                    f"{self.size[0]}x{self.size[1]}x24", "-nolisten", "tcp", "-dpi", "96",
-                    "-noreset", pass_fds=(writable,),
-                )
-            finally:
-                os.close(writable)
-            try:
-                self.display = f":{_read_display(readable, timeout=15)}"
-            finally:
-                os.close(readable)
-            self.env["DISPLAY"] = self.display
-            self.start("openbox", "--sm-disable")
-            wait_for("openbox", self._window_manager_running)
-            self.start(
-                "trayer", "--edge", "bottom", "--align", "right", "--widthtype", "pixel",
-                "--width", "160", "--heighttype", "pixel", "--height", "32",
-                "--SetDockType", "true", "--transparent", "false",
-            )
-            wait_for("trayer", lambda: self.find_windows(class_name="trayer"))
+            getattr(self, f"_start_{self.kind}")()
         except BaseException:
             self.__exit__(None, None, None)
             raise
         return self
+
+    def _start_xvfb(self):
+        # Xvfb takes a free display itself: desktops of other test runs on the same machine
+        # start at the same time, and a number chosen beforehand could be taken meanwhile.
+        # Without -noreset a server that loses its last client resets, and a client that
+        # connects meanwhile fails.
+        readable, writable = os.pipe()
+        try:
+            self.start(
+                "Xvfb", "-displayfd", str(writable), "-screen", "0",
+                f"{self.size[0]}x{self.size[1]}x24", "-nolisten", "tcp", "-dpi", "96",
+                "-noreset", pass_fds=(writable,),
+            )
+        finally:
+            os.close(writable)
+        try:
+            self.display = f":{_read_display(readable, timeout=15)}"
+        finally:
+            os.close(readable)
+        self.env["DISPLAY"] = self.display
+
+    def _start_trayer(self):
+        self.start(
+            "trayer", "--edge", "bottom", "--align", "right", "--widthtype", "pixel",
+            "--width", "160", "--heighttype", "pixel", "--height", "32",
+            "--SetDockType", "true", "--transparent", "false",
+        )
+        wait_for("trayer", lambda: self.find_windows(class_name="trayer"))
+
+    def _start_openbox(self):
+        self._start_xvfb()
+        self.start("openbox", "--sm-disable")
+        wait_for("openbox", self._window_manager_running)
+        self._start_trayer()
+
+    def _start_xfwm4(self):
+        """Xvfb, xfwm4 without its compositor on a D-Bus session of its own (for its settings),
+        and trayer."""
+        self._start_xvfb()
+        self._start_session_bus()
+        self.start("xfwm4", "--compositor=off", "--sm-client-disable")
+        wait_for("xfwm4", lambda: self._window_manager_named("Xfwm4"))
+        self._start_trayer()
+
+    def _start_session_bus(self):
+        readable, writable = os.pipe()
+        try:
+            self.start(
+                "dbus-daemon", "--session", "--nofork", f"--print-address={writable}",
+                pass_fds=(writable,),
+            )
+        finally:
+            os.close(writable)
+        try:
+            address = _read_line(readable, "the D-Bus session", timeout=15)
+        finally:
+            os.close(readable)
+        self.env["DBUS_SESSION_BUS_ADDRESS"] = address
+
+    def _start_weston(self):
+        """Weston headless with XWayland: weston's own window manager frames and places the X
+        windows, and the program, finding WAYLAND_DISPLAY and DISPLAY, picks X11 itself."""
+        if not shutil.which("weston") or not shutil.which("Xwayland"):
+            raise unittest.SkipTest("weston or Xwayland is not installed")
+        del self.env["QT_QPA_PLATFORM"]
+        socket = f"wayland-mojikaekko-{os.getpid()}-{id(self):x}"
+        log = self.artifacts / "weston.log"
+        log.unlink(missing_ok=True)
+        weston = self.start(
+            "weston", "--backend=headless-backend.so", "--xwayland", "--use-pixman",
+            f"--socket={socket}", f"--width={self.size[0]}", f"--height={self.size[1]}",
+            "--idle-time=0", "--debug",
+        )
+
+        def display():
+            if weston.poll() is not None:
+                raise unittest.SkipTest(f"weston cannot start here (status {weston.returncode})")
+            text = log.read_text("utf-8", "replace") if log.exists() else ""
+            found = re.search(r"xserver listening on display (:\d+)", text)
+            return found and found.group(1)
+
+        try:
+            self.display = wait_for("weston's XWayland display", display)
+        except Timeout:
+            raise unittest.SkipTest("weston started no XWayland display here") from None
+        self.env["WAYLAND_DISPLAY"] = socket
+        self.env["DISPLAY"] = self.display
+        # XWayland starts with the first X client, weston's window manager with it.
+        wait_for("weston's window manager", lambda: self._window_manager_named("Weston WM"))
+
+    def _window_manager_named(self, name):
+        out = self.run("xprop", "-root", "_NET_SUPPORTING_WM_CHECK", check=False, quiet=True)
+        found = re.search(r"window id # (0x[0-9a-f]+)", out)
+        if not found:
+            return False
+        out = self.run("xprop", "-id", found.group(1), "_NET_WM_NAME", check=False, quiet=True)
+        return f'"{name}"' in out
 
     def __exit__(self, *exc):
         for process in reversed(self.processes):
