@@ -9,7 +9,7 @@ import shutil
 import subprocess
 import unittest
 
-from desktop import Desktop, copy_of_program, slid_out, wait_exit, wait_for
+from desktop import Desktop, choose_from_menu_bar, copy_of_program, slid_out, wait_exit, wait_for
 
 PROGRAM = pathlib.Path(os.environ["MOJIKAEKKO_PROGRAM"])
 ARTIFACTS = pathlib.Path(os.environ["MOJIKAEKKO_ARTIFACTS"])
@@ -34,10 +34,9 @@ class WindowManagerTest(unittest.TestCase):
     def setUp(self):
         self.folder, self.program = copy_of_program(self, PROGRAM)
 
-    def start(self, desk, slide):
-        (self.folder / SETTINGS).write_bytes(
-            f"[設定]\r\nあにめ={0 if slide else 1}\r\n常駐=0\r\n".encode("cp932")
-        )
+    def start(self, desk, settings=None):
+        if settings is not None:
+            (self.folder / SETTINGS).write_bytes(settings.encode("cp932"))
         process = desk.start(str(self.program), cwd=self.folder)
         self.addCleanup(process.kill)
         return process, desk.wait_window("^もじかえっこ", pid=process.pid)
@@ -70,19 +69,24 @@ class WindowManagerTest(unittest.TestCase):
 
     def run_on_x_window_manager(self, kind):
         with Desktop(ARTIFACTS / kind, kind=kind) as desk:
-            process, main = self.start(desk, slide=True)
+            process, main = self.start(desk)  # a first run: the result comes out at once
             wait_for("the main window centred", lambda: main.outer_geometry() == START)
             start_client = main.client_geometry()
             # A new user types at once, converts, and goes on typing: the keys stay in the
-            # input box, the result slides out behind the main window, which stays active.
+            # input box, the main window stays active.
             wait_for("the input box to take keys", lambda: desk.xdotool("getwindowfocus"))
             desk.type("abc")
             desk.key("shift+Return")
             result = desk.wait_window("^結果ウィンドウ$")
-            wait_for("the slide to end", lambda: slid_out(main, result))
+            self.assert_docked(main, result, "after the conversion")
             desk.type("d")
             desk.key("shift+Return")
             self.converted("both inputs in the history", ["abc\r\n", "abcd\r\n"])
+            self.assertEqual(desk.xdotool("getactivewindow").strip(), main.wid)
+            # The slide, from the menu "設定": "アニメーション不要" off.
+            choose_from_menu_bar(desk, main, 1, 0)
+            desk.key("shift+Return")
+            wait_for("the slide to end", lambda: slid_out(main, result))
             self.assertEqual(desk.xdotool("getactivewindow").strip(), main.wid)
             desk.screenshot("slid-out")
 
@@ -111,7 +115,7 @@ class WindowManagerTest(unittest.TestCase):
         place from requests; the windows still come as large as asked and the result window
         comes out under the main window."""
         with Desktop(ARTIFACTS / "weston", kind="weston") as desk:
-            process, main = self.start(desk, slide=False)
+            process, main = self.start(desk)
             # Weston frames the window in a frame of its own that it does not publish.
             wait_for("the main window as large as asked", lambda: main.client_geometry()[2:] == START[2:])
             # Weston's headless output has no keyboard: keys go to the window directly.
