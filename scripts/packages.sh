@@ -3,7 +3,7 @@ BUILD_PACKAGES=(cmake ninja-build g++ pkg-config libgtest-dev libbenchmark-dev q
     fonts-ipafont-gothic)
 RUN_PACKAGES=("${BUILD_PACKAGES[@]}")
 TEST_PACKAGES=("${BUILD_PACKAGES[@]}" python3 xvfb openbox trayer xdotool xclip wmctrl x11-utils imagemagick
-    desktop-file-utils man-db groff-base)
+    desktop-file-utils man-db groff-base xfwm4 dbus-daemon weston xwayland)
 # What bench/compare_filters.sh measures albhed against: scripts/deps.sh "${BENCH_PACKAGES[@]}".
 BENCH_PACKAGES=("${BUILD_PACKAGES[@]}" time nkf icu-devtools kakasi)
 # What fuzz/run.sh builds with.
