@@ -408,12 +408,20 @@ class Desktop:
 
         try:
             self.display = wait_for("weston's XWayland display", display)
-        except Timeout:
-            raise unittest.SkipTest("weston started no XWayland display here") from None
-        self.env["WAYLAND_DISPLAY"] = socket
-        self.env["DISPLAY"] = self.display
-        # XWayland starts with the first X client, weston's window manager with it.
-        wait_for("weston's window manager", lambda: self._window_manager_named("Weston WM"))
+            self.env["WAYLAND_DISPLAY"] = socket
+            self.env["DISPLAY"] = self.display
+            # XWayland starts with the first X client, weston's window manager with it.
+            wait_for("weston's window manager", lambda: self._window_manager_named("Weston WM"))
+        except Timeout as failure:
+            raise unittest.SkipTest(f"weston cannot start XWayland here: {failure}") from None
+
+    def weston_screenshot(self):
+        """Weston's own picture of its output (X shows no root window under XWayland)."""
+        if shutil.which("weston-screenshooter"):
+            subprocess.run(
+                ["weston-screenshooter"], env=self.env, cwd=self.artifacts, timeout=30,
+                capture_output=True,
+            )
 
     def _window_manager_named(self, name):
         out = self.run("xprop", "-root", "_NET_SUPPORTING_WM_CHECK", check=False, quiet=True)

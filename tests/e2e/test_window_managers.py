@@ -6,7 +6,6 @@ import os
 import pathlib
 import re
 import shutil
-import subprocess
 import unittest
 
 from desktop import Desktop, choose_from_menu_bar, copy_of_program, slid_out, wait_exit, wait_for
@@ -117,7 +116,10 @@ class WindowManagerTest(unittest.TestCase):
         with Desktop(ARTIFACTS / "weston", kind="weston") as desk:
             process, main = self.start(desk)
             # Weston frames the window in a frame of its own that it does not publish.
-            wait_for("the main window as large as asked", lambda: main.client_geometry()[2:] == START[2:])
+            wait_for(
+                "the main window as large as asked",
+                lambda: main.client_geometry()[2:] == START[2:],
+            )
             # Weston's headless output has no keyboard: keys go to the window directly.
             desk.xdotool("type", "--window", main.wid, "abc")
             desk.xdotool("key", "--window", main.wid, "shift+Return")
@@ -130,10 +132,7 @@ class WindowManagerTest(unittest.TestCase):
             hints = desk.run("xprop", "-id", result.wid, "WM_NORMAL_HINTS")
             self.assertIn(f"user specified location: {START[0]}, {START[1] + START[3]}", hints)
             self.assertIn(f"user specified size: {START[2]} by {START[3] - 24}", hints)
-            subprocess.run(
-                ["weston-screenshooter"], env=desk.env, cwd=desk.artifacts, timeout=30,
-                capture_output=True,
-            )
+            desk.weston_screenshot()
             desk.xdotool("key", "--window", main.wid, "Escape")
             self.assertEqual(wait_exit(process, "the program to end on Esc"), 0)
             self.assertEqual(
