@@ -6,6 +6,7 @@ import os
 import pathlib
 import re
 import shutil
+import time
 import unittest
 
 from desktop import Desktop, choose_from_menu_bar, copy_of_program, slid_out, wait_exit, wait_for
@@ -132,6 +133,9 @@ class WindowManagerTest(unittest.TestCase):
             hints = desk.run("xprop", "-id", result.wid, "WM_NORMAL_HINTS")
             self.assertIn(f"user specified location: {START[0]}, {START[1] + START[3]}", hints)
             self.assertIn(f"user specified size: {START[2]} by {START[3] - 24}", hints)
+            # Weston repaints what the opening zoom's outline covered a moment later, and X
+            # cannot tell when: the picture waits that moment.
+            time.sleep(1)
             desk.weston_screenshot()
             desk.xdotool("key", "--window", main.wid, "Escape")
             self.assertEqual(wait_exit(process, "the program to end on Esc"), 0)
