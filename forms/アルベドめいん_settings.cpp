@@ -1,7 +1,10 @@
+#include <algorithm>
+
 #include "forms/アルベドめいん.h"
 #include "modules/Module1.h"
 #include "modules/whole_number.h"
 #include "platform/files/file_tests.h"
+#include "platform/win32/win32.h"
 
 void アルベドめいん::LoadSettings() {
     const std::filesystem::path path = SettingsPath();
@@ -36,11 +39,16 @@ void アルベドめいん::LoadSettings() {
         // Each measure has its own test: a saved place off the screen keeps the centred one.
         const int32_t screenHeight = Screen.Height();
         const int32_t screenWidth = Screen.Width();
+        // A restored size stays one the window can be used at: no larger than the screen, no
+        // smaller than its title bar with its boxes.
+        const int32_t leastHeight = GetSystemMetrics(SM_CYMINTRACK) * Screen.TwipsPerPixelY();
+        const int32_t leastWidth = GetSystemMetrics(SM_CXMINTRACK) * Screen.TwipsPerPixelX();
         if (FormInfo.Height >= 1 && FormInfo.Top <= screenHeight) {
-            SetHeight(FormInfo.Height);
+            SetHeight(
+                std::clamp(FormInfo.Height, leastHeight, std::max(leastHeight, screenHeight)));
         }
         if (FormInfo.Width >= 1 && FormInfo.Left <= screenWidth) {
-            SetWidth(FormInfo.Width);
+            SetWidth(std::clamp(FormInfo.Width, leastWidth, std::max(leastWidth, screenWidth)));
         }
         if (FormInfo.Top >= 1 && FormInfo.Top <= screenHeight) {
             SetTop(FormInfo.Top);

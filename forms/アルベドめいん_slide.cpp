@@ -15,15 +15,20 @@ constexpr int32_t kSlideStep = 30;  // twips a tick; the slide stops one step ab
 
 void アルベドめいん::ShowResult() {
     auto& result = *Forms::FormSub;
+    // Shown without taking the activation: the next key still goes to the input box.
+    const auto show = [&result] {
+        SetWindowPos(result.hWnd(), HWND_TOP, 0, 0, 0, 0,
+                     SWP_SHOWWINDOW | SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    };
     if (mnuアニメ.Checked()) {
         result.Move(Left(), SaturatingSum(Top(), Height()), result.Width(), result.Height());
-        result.Show();
+        show();
         return;
     }
     SlideOut = true;
     ZOrder();
     result.Move(Left(), Top(), result.Width(), result.Height());
-    result.Show();
+    show();
     ZOrder();  // the result window starts hidden behind this one
     Timer1.SetEnabled(true);
 }

@@ -11,6 +11,7 @@ TEST_PACKAGES=("${BUILD_PACKAGES[@]}"
     desktop-file-utils man-db groff-base
     qt6-translations-l10n qt6-gtk-platformtheme
     xfwm4 xfce4-panel xfconf dbus-daemon dbus-bin
+    weston xwayland
 )
 # What bench/compare_filters.sh measures albhed against: scripts/deps.sh "${BENCH_PACKAGES[@]}".
 BENCH_PACKAGES=("${BUILD_PACKAGES[@]}" libbenchmark-dev time nkf icu-devtools kakasi)

@@ -17,6 +17,7 @@
 #include "platform/forms/form_impl.h"
 #include "platform/forms/form_timer.h"
 #include "platform/forms/frame_extents.h"
+#include "platform/forms/given_places.h"
 #include "platform/forms/menu.h"
 #include "platform/forms/option_button.h"
 #include "platform/forms/program_icon.h"
@@ -208,9 +209,10 @@ void Form::Impl::ApplyGeometry() {
     const int w = std::clamp(outer.width() - m.left() - m.right(), 1, kLargestSide);
     const int h = std::clamp(outer.height() - m.top() - m.bottom(), 1, kLargestSide);
     const QRect inner(outer.x() + m.left(), outer.y() + m.top(), w, h);
-    recentApplies.push_back(inner);
-    if (recentApplies.size() > 16) {
-        recentApplies.pop_front();
+    if (window->isVisible()) {
+        given.push_back(inner);
+    } else {
+        given.assign(1, inner);  // a hidden window is followed again from its showing
     }
     if (IsFixed(props.BorderStyle)) {
         window->setFixedSize(w, h);
@@ -241,65 +243,56 @@ void Form::Impl::SyncFromWindow() {
     if (!window->isVisible() || window->isMinimized()) {
         return;
     }
-    const QRect frame = window->frameGeometry();
-    const QRect geo = window->geometry();
-    const QMargins m(geo.left() - frame.left(), geo.top() - frame.top(),
-                     frame.right() - geo.right(), frame.bottom() - geo.bottom());
+    const std::optional<ShownPlace> shown = AskShownPlace(window);
+    if (!shown) {
+        return;
+    }
     // A window shown (again) is reported without a frame until the window manager has framed
     // it; only an exposed window without one has none.
     const bool exposed = window->windowHandle()->isExposed();
-    if ((exposed || !m.isNull()) && (!framed || m != margins)) {
+    if (const std::optional<QMargins>& m = shown->frame;
+        m && (exposed || !m->isNull()) && (!framed || *m != margins)) {
         framed = true;
-        FrameOfStyle(props.BorderStyle) = m;
-        LastFrame() = m;
-        if (m != margins) {
-            AdoptMargins(m);
+        FrameOfStyle(props.BorderStyle) = *m;
+        LastFrame() = *m;
+        if (*m != margins) {
+            AdoptMargins(*m);
             return;
         }
     }
     if (!exposed) {
         return;  // the window manager is still framing and placing it: none of this is the user's
     }
-    // A side asked beyond the largest keeps its measure: the window is as large as it can be.
-    QRect expected = OuterPixels();
-    if (geo.width() >= kLargestSide && frame.width() < expected.width()) {
-        expected.setWidth(frame.width());
+    const QRect last = given.empty() ? OuterPixels().marginsRemoved(margins) : given.back();
+    QRect reported = shown->client;
+    if (!shown->placeKnown) {
+        reported.moveTopLeft(last.topLeft());
     }
-    if (geo.height() >= kLargestSide && frame.height() < expected.height()) {
-        expected.setHeight(frame.height());
-    }
-    if (frame == expected) {
+    AfterReport after = FollowReport(std::move(given), reported);
+    given = std::move(after.given);
+    if (!after.outside) {
         return;
     }
-    // Reports come late, some from before the frame was known: they are echoes of the window's
-    // own places if they match one the program gave the window inside the frame.
-    const bool echoPos = std::any_of(recentApplies.begin(), recentApplies.end(),
-                                     [&](const QRect& r) { return r.topLeft() == geo.topLeft(); });
-    const bool echoSize = std::any_of(recentApplies.begin(), recentApplies.end(),
-                                      [&](const QRect& r) { return r.size() == geo.size(); });
-    if (echoPos && echoSize) {
-        return;
-    }
-    const bool moved = frame.topLeft() != expected.topLeft();
-    const bool sized = frame.size() != expected.size();
-    if (frame.x() != expected.x()) {
+    // Only what changed is taken: a side given beyond the largest window keeps its measure.
+    const QRect frame = reported.marginsAdded(margins);
+    if (reported.x() != last.x()) {
         form->left_ = ToTwips(frame.x());
     }
-    if (frame.y() != expected.y()) {
+    if (reported.y() != last.y()) {
         form->top_ = ToTwips(frame.y());
     }
-    if (frame.width() != expected.width()) {
+    if (reported.width() != last.width()) {
         form->width_ = ToTwips(frame.width());
         sizeSet = true;
     }
-    if (frame.height() != expected.height()) {
+    if (reported.height() != last.height()) {
         form->height_ = ToTwips(frame.height());
         sizeSet = true;
     }
-    if (moved) {
+    if (reported.topLeft() != last.topLeft()) {
         SendMove();
     }
-    if (sized) {
+    if (reported.size() != last.size()) {
         SendSize();
     }
 }
@@ -360,6 +353,9 @@ void Form::Impl::ShowWindow(bool activate) {
     // only when the program asks for it.
     window->setAttribute(Qt::WA_ShowWithoutActivating,
                          !activate || QApplication::activeWindow() != nullptr);
+    if (!window->isVisible() && PlacedOnlyAtMapping(window)) {
+        window->MakeNativeAnew();
+    }
     window->show();
     window->windowHandle()->installEventFilter(window);  // its exposure: framed by now
     window->raise();

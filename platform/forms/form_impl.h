@@ -8,7 +8,6 @@
 #include <QWidget>
 
 #include <cstdint>
-#include <deque>
 #include <vector>
 
 #include "platform/forms/form.h"
@@ -21,7 +20,8 @@ class CommandButton;
 class FormWindow : public QWidget {
   public:
     FormWindow(Form* form, Qt::WindowFlags flags);
-    void LayoutChildren(QSize size);  // menu bar on top, client area below
+    void LayoutChildren(QSize size);                // menu bar on top, client area below
+    void MakeNativeAnew() { destroy(true, true); }  // made again at its place when it shows
 
   protected:
     bool event(QEvent* event) override;
@@ -98,7 +98,9 @@ struct Form::Impl {
     bool sizeSet = false;  // the program set the outer size: keep it when the frame is known
     bool framed = false;   // margins are the window manager's frame, not a guess
     QMargins margins;
-    std::deque<QRect> recentApplies;  // client rectangles: reports of these are echoes
+    // Client rectangles given to the window that the window system has not reported yet, oldest
+    // first; the last is where the program has the window.
+    std::vector<QRect> given;
     Control* activeControl = nullptr;
     Control* firstFocus = nullptr;
     int32_t wndProc;

@@ -92,12 +92,82 @@ std::optional<QMargins> AskWindowManager(xcb_connection_t* c, QWidget* widget) {
     }
 }
 
+// The X server counts the screen's pixels; the program counts Qt's, ratio of them to one at
+// scales above 100 %.
+int Logical(int pixels, qreal ratio) {
+    return qRound(pixels / ratio);
+}
+
+QMargins Logical(const QMargins& m, qreal ratio) {
+    return QMargins(Logical(m.left(), ratio), Logical(m.top(), ratio), Logical(m.right(), ratio),
+                    Logical(m.bottom(), ratio));
+}
+
+std::optional<ShownPlace> AskServer(xcb_connection_t* c, xcb_window_t window, qreal ratio) {
+    const auto geometry = Own(xcb_get_geometry_reply(c, xcb_get_geometry(c, window), nullptr));
+    const auto tree = Own(xcb_query_tree_reply(c, xcb_query_tree(c, window), nullptr));
+    if (!geometry || !tree) {
+        return std::nullopt;
+    }
+    const auto origin = Own(xcb_translate_coordinates_reply(
+        c, xcb_translate_coordinates(c, window, tree->root, 0, 0), nullptr));
+    if (!origin) {
+        return std::nullopt;
+    }
+    ShownPlace shown;
+    shown.client = QRect(Logical(origin->dst_x, ratio), Logical(origin->dst_y, ratio),
+                         Logical(geometry->width, ratio), Logical(geometry->height, ratio));
+    if (Supports(c, tree->root, Atom(c, "_NET_FRAME_EXTENTS"))) {
+        if (const auto frame = FrameExtents(c, window, Atom(c, "_NET_FRAME_EXTENTS"))) {
+            shown.frame = Logical(*frame, ratio);
+        }
+    } else {
+        shown.frame = QMargins();  // a frame it does not tell: the window is all there is
+        shown.placeKnown = tree->parent == tree->root;
+    }
+    return shown;
+}
+
 }  // namespace
+
+std::optional<ShownPlace> AskShownPlace(QWidget* window) {
+    if (!window->windowHandle()) {
+        return std::nullopt;
+    }
+    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (xcb_connection_t* c = x11 ? x11->connection() : nullptr) {
+        return AskServer(c, xcb_window_t(window->winId()), window->devicePixelRatioF());
+    }
+    // Elsewhere the platform's own account is the present one.
+    const QRect frame = window->frameGeometry();
+    const QRect geo = window->geometry();
+    ShownPlace shown{geo, QMargins(geo.left() - frame.left(), geo.top() - frame.top(),
+                                   frame.right() - geo.right(), frame.bottom() - geo.bottom())};
+    return shown;
+}
+
+bool PlacedOnlyAtMapping(QWidget* window) {
+    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t* c = x11 ? x11->connection() : nullptr;
+    if (!c || !window->windowHandle()) {
+        return false;
+    }
+    const auto tree =
+        Own(xcb_query_tree_reply(c, xcb_query_tree(c, xcb_window_t(window->winId())), nullptr));
+    if (!tree) {
+        return false;
+    }
+    const auto check =
+        Property(c, tree->root, Atom(c, "_NET_SUPPORTING_WM_CHECK"), XCB_ATOM_WINDOW, 1);
+    const bool managed = check && xcb_get_property_value_length(check.get()) == 4;
+    return managed && !Supports(c, tree->root, Atom(c, "_NET_FRAME_EXTENTS"));
+}
 
 std::optional<QMargins> FrameBeforeShowing(QWidget* window) {
     const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     if (xcb_connection_t* c = x11 ? x11->connection() : nullptr) {
-        return AskWindowManager(c, window);
+        const auto frame = AskWindowManager(c, window);
+        return frame ? std::optional(Logical(*frame, window->devicePixelRatioF())) : std::nullopt;
     }
     window->winId();
     const QWindow* handle = window->windowHandle();

@@ -6,6 +6,9 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <algorithm>
+#include <cstdlib>
+
 #include "platform/forms/form_impl.h"
 #include "platform/win32/win32.h"
 
@@ -61,9 +64,11 @@ int32_t DrawAnimatedRects(int32_t, int32_t idAni, const RECT* lprcFrom, const RE
         const double t = std::min(1.0, double(clock.elapsed()) / Duration());
         const RECT& a = *lprcFrom;
         const RECT& b = *lprcTo;
-        const QRect r = QRect(QPoint(Lerp(a.left, b.left, t), Lerp(a.top, b.top, t)),
-                              QPoint(Lerp(a.right, b.right, t), Lerp(a.bottom, b.bottom, t)))
-                            .normalized();
+        // A RECT's right and bottom lie outside it, as the window's own rectangle's do.
+        const int left = Lerp(a.left, b.left, t), right = Lerp(a.right, b.right, t);
+        const int top = Lerp(a.top, b.top, t), bottom = Lerp(a.bottom, b.bottom, t);
+        const QRect r(std::min(left, right), std::min(top, bottom), std::abs(right - left),
+                      std::abs(bottom - top));
         outline.Place(r.isEmpty() ? QRect(r.topLeft(), QSize(1, 1)) : r);
         if (t >= 1.0) {
             break;

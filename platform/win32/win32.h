@@ -65,6 +65,11 @@ int32_t GetWindowRect(int32_t hWnd, RECT* lpRect);  // outer rectangle, screen p
 // shown keeps or leaves the activation as it is.
 int32_t SetWindowPos(int32_t hWnd, int32_t hWndInsertAfter, int32_t X, int32_t Y, int32_t cx,
                      int32_t cy, int32_t uFlags);
+// The least outer size a window can be sized to with its title bar and buttons still showing, in
+// pixels; 0 for any other index.
+inline constexpr int32_t SM_CXMINTRACK = 34;
+inline constexpr int32_t SM_CYMINTRACK = 35;
+int32_t GetSystemMetrics(int32_t nIndex);
 
 // An outline moving from one rectangle to the other, about 200 ms, taking no user input.
 inline constexpr int32_t IDANI_CAPTION = 3;

@@ -12,6 +12,7 @@ import signal
 import subprocess
 import tempfile
 import time
+import unittest
 
 TWIPS_PER_PIXEL = 15  # Xvfb runs at 96 DPI
 INPUT_BOX_TOP_LEFT = (180, 540)  # of the main window, in twips below its menu bar
@@ -398,8 +399,9 @@ class Window:
 class Desktop:
     """Use as a context manager: `with Desktop(artifacts) as desk: ...`.
 
-    kind "openbox": openbox and trayer (XEmbed); "xfce": xfwm4 and xfce4-panel with its status
-    tray (StatusNotifierItem and XEmbed) on a session bus of its own; "dark": the openbox desktop
+    kind "openbox": openbox and trayer (XEmbed); "xfwm4": xfwm4 and trayer; "xfce": xfwm4 and
+    xfce4-panel with its status tray (StatusNotifierItem and XEmbed), both on a session bus of
+    their own; "weston": weston headless with XWayland, no tray; "dark": the openbox desktop
     with a dark GTK colour scheme for Qt programs; "scale2": the openbox desktop at 200 %
     (QT_SCALE_FACTOR=2), where a program's pixel is `scale` pixels of the screen. Without tray,
     the notification area is left for start_tray()."""
@@ -430,26 +432,8 @@ class Desktop:
         }
         (self.home / "runtime").mkdir(mode=0o700)
         try:
-            # Xvfb takes a free display itself: desktops of other test runs on the same machine
-            # start at the same time, and a number chosen beforehand could be taken meanwhile.
-            # Without -noreset a server that loses its last client resets, and a client that
-            # connects meanwhile fails.
-            readable, writable = os.pipe()
-            try:
-                self.start(
-                    "Xvfb", "-displayfd", str(writable), "-screen", "0",
-                    f"{self.size[0]}x{self.size[1]}x24", "-nolisten", "tcp", "-dpi", "96",
-                    "-noreset", pass_fds=(writable,),
-                )
-            finally:
-                os.close(writable)
-            try:
-                self.display = f":{_read_display(readable, timeout=15)}"
-            finally:
-                os.close(readable)
-            self.env["DISPLAY"] = self.display
             getattr(self, f"_start_{self.kind}")()
-            if self.with_tray:
+            if self.with_tray and self.kind != "weston":
                 self.start_tray()
         except BaseException:
             self.__exit__(None, None, None)
@@ -469,7 +453,28 @@ class Desktop:
         shutil.rmtree(self.home, ignore_errors=True)
         return False
 
+    def _start_xvfb(self):
+        # Xvfb takes a free display itself: desktops of other test runs on the same machine
+        # start at the same time, and a number chosen beforehand could be taken meanwhile.
+        # Without -noreset a server that loses its last client resets, and a client that
+        # connects meanwhile fails.
+        readable, writable = os.pipe()
+        try:
+            self.start(
+                "Xvfb", "-displayfd", str(writable), "-screen", "0",
+                f"{self.size[0]}x{self.size[1]}x24", "-nolisten", "tcp", "-dpi", "96",
+                "-noreset", pass_fds=(writable,),
+            )
+        finally:
+            os.close(writable)
+        try:
+            self.display = f":{_read_display(readable, timeout=15)}"
+        finally:
+            os.close(readable)
+        self.env["DISPLAY"] = self.display
+
     def _start_openbox(self):
+        self._start_xvfb()
         self.start("openbox", "--sm-disable")
         wait_for("openbox", self._window_manager_running)
 
@@ -479,21 +484,81 @@ class Desktop:
         channel = self.home / "config/xfce4/xfconf/xfce-perchannel-xml"
         channel.mkdir(parents=True)
         (channel / "xfce4-panel.xml").write_text(XFCE_PANEL_CHANNEL)
+        self._start_xvfb()
+        self._start_session_bus()
+        self.start("xfwm4", "--compositor=off")
+        wait_for("xfwm4", self._window_manager_running)
+
+    def _start_xfwm4(self):
+        """Xvfb, xfwm4 without its compositor on a D-Bus session of its own (for its settings),
+        and trayer."""
+        self._start_xvfb()
+        self._start_session_bus()
+        self.start("xfwm4", "--compositor=off", "--sm-client-disable")
+        wait_for("xfwm4", lambda: self._window_manager_named("Xfwm4"))
+
+    def _start_session_bus(self):
         self.env["NO_AT_BRIDGE"] = "1"  # no accessibility bus beside the session bus
         readable, writable = os.pipe()
         try:
             self.start(
-                "dbus-daemon", "--session", "--nofork", "--nopidfile",
-                f"--print-address={writable}", pass_fds=(writable,),
+                "dbus-daemon", "--session", "--nofork", f"--print-address={writable}",
+                pass_fds=(writable,),
             )
         finally:
             os.close(writable)
         try:
-            self.env["DBUS_SESSION_BUS_ADDRESS"] = _read_line(readable, "dbus-daemon", 15)
+            address = _read_line(readable, "the D-Bus session", timeout=15)
         finally:
             os.close(readable)
-        self.start("xfwm4", "--compositor=off")
-        wait_for("xfwm4", self._window_manager_running)
+        self.env["DBUS_SESSION_BUS_ADDRESS"] = address
+
+    def _start_weston(self):
+        """Weston headless with XWayland: weston's own window manager frames and places the X
+        windows, and the program, finding WAYLAND_DISPLAY and DISPLAY, picks X11 itself."""
+        if not shutil.which("weston") or not shutil.which("Xwayland"):
+            raise unittest.SkipTest("weston or Xwayland is not installed")
+        del self.env["QT_QPA_PLATFORM"]
+        socket = f"wayland-mojikaekko-{os.getpid()}-{id(self):x}"
+        log = self.artifacts / "weston.log"
+        log.unlink(missing_ok=True)
+        weston = self.start(
+            "weston", "--backend=headless-backend.so", "--xwayland", "--use-pixman",
+            f"--socket={socket}", f"--width={self.size[0]}", f"--height={self.size[1]}",
+            "--idle-time=0", "--debug",
+        )
+
+        def display():
+            if weston.poll() is not None:
+                raise unittest.SkipTest(f"weston cannot start here (status {weston.returncode})")
+            text = log.read_text("utf-8", "replace") if log.exists() else ""
+            found = re.search(r"xserver listening on display (:\d+)", text)
+            return found and found.group(1)
+
+        try:
+            self.display = wait_for("weston's XWayland display", display)
+            self.env["WAYLAND_DISPLAY"] = socket
+            self.env["DISPLAY"] = self.display
+            # XWayland starts with the first X client, weston's window manager with it.
+            wait_for("weston's window manager", lambda: self._window_manager_named("Weston WM"))
+        except Timeout as failure:
+            raise unittest.SkipTest(f"weston cannot start XWayland here: {failure}") from None
+
+    def weston_screenshot(self):
+        """Weston's own picture of its output (X shows no root window under XWayland)."""
+        if shutil.which("weston-screenshooter"):
+            subprocess.run(
+                ["weston-screenshooter"], env=self.env, cwd=self.artifacts, timeout=30,
+                capture_output=True,
+            )
+
+    def _window_manager_named(self, name):
+        out = self.run("xprop", "-root", "_NET_SUPPORTING_WM_CHECK", check=False, quiet=True)
+        found = re.search(r"window id # (0x[0-9a-f]+)", out)
+        if not found:
+            return False
+        out = self.run("xprop", "-id", found.group(1), "_NET_WM_NAME", check=False, quiet=True)
+        return f'"{name}"' in out
 
     def start_tray(self):
         """Starts the notification area and waits until it takes icons."""

@@ -141,26 +141,48 @@ TEST_F(FormsTest, AFrameOtherThanExpectedRaisesResize) {
     }
 }
 
-TEST_F(FormsTest, TheWindowSystemsMovesBecomeTheTruthButLateEchoesDoNot) {
+// Whatever the window system reports is the window's, also a place or size the program gave it
+// before: a person who drags the window back to where it started is heard.
+TEST_F(FormsTest, TheWindowSystemsMovesAndSizesBecomeTheTruthAlsoBackToEarlierOnes) {
     TestForm& f = *Win;
     ShowActive(f);
     std::vector<int32_t> moves;
     RecordMoves(f, moves);
+    int resizes = 0;
+    f.Resize = [&] { ++resizes; };
     f.Move(1500, 1500, 6930, 2760);
     f.SetTop(1530);
     f.SetTop(1560);
-    EXPECT_EQ(moves.size(), 3u);
-    // A report of a place the program gave a moment ago is an echo of it.
-    WidgetOf(f)->move(ToPixels(1500), ToPixels(1530));
     Settle();
-    EXPECT_EQ(f.Top(), 1560);
     EXPECT_EQ(moves.size(), 3u);
-    // The user drags the window: the new place is the window's and the procedure hears of it.
-    WidgetOf(f)->move(333, 222);
-    Settle();
-    EXPECT_EQ(f.Left(), ToTwips(333));
-    EXPECT_EQ(f.Top(), ToTwips(222));
-    EXPECT_EQ(moves.size(), 4u);
+    EXPECT_EQ(resizes, 1);
+    const QRect start = WidgetOf(f)->geometry();
+    const struct {
+        const char* what;
+        QRect to;
+        int32_t left, top;
+    } steps[] = {
+        {"dragged away", start.translated(-40, 30), 1500 - ToTwips(40), 1560 + ToTwips(30)},
+        {"dragged back to a place given before", start.translated(0, -2), 1500, 1530},
+        {"made larger", QRect(start.topLeft(), start.size() + QSize(60, 40)), 1500, 1560},
+        {"made its first size again", start, 1500, 1560},
+    };
+    size_t expectedMoves = moves.size();
+    int expectedResizes = resizes;
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.what);
+        const QRect before = WidgetOf(f)->geometry();
+        WidgetOf(f)->setGeometry(step.to);
+        Settle();
+        expectedMoves += step.to.topLeft() != before.topLeft();
+        expectedResizes += step.to.size() != before.size();
+        EXPECT_EQ(f.Left(), step.left);
+        EXPECT_EQ(f.Top(), step.top);
+        EXPECT_EQ(ToPixels(f.Width()), WidgetOf(f)->frameGeometry().width());
+        EXPECT_EQ(ToPixels(f.Height()), WidgetOf(f)->frameGeometry().height());
+        EXPECT_EQ(moves.size(), expectedMoves);
+        EXPECT_EQ(resizes, expectedResizes);
+    }
 }
 
 // A window is at most 32767 pixels a side, as on X11; a larger size set still reads back as set.

@@ -245,6 +245,40 @@ TEST_F(FormsTest, SetPixelVFollowsTheSurfaceItDrewOnLast) {
     EXPECT_EQ(SetPixelV(hdc, 1, 1, 0), 0);  // the window is gone, its surface with it
 }
 
+// The outline's last rectangle, taken as it hides at the end of the animation.
+class OutlineWatch : public QObject {
+  public:
+    OutlineWatch() { qApp->installEventFilter(this); }
+    ~OutlineWatch() override { qApp->removeEventFilter(this); }
+    QRect last;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (event->type() == QEvent::Hide && widget && widget->isWindow() &&
+            widget->windowFlags().testFlag(Qt::X11BypassWindowManagerHint)) {
+            last = widget->geometry();
+        }
+        return false;
+    }
+};
+
+TEST_F(FormsTest, DrawAnimatedRectsEndsOnTheRectangleItsRightAndBottomExcluded) {
+    win32_testing::SetAnimationDuration(20);
+    const struct {
+        RECT from, to;
+        QRect last;
+    } cases[] = {
+        {{500, 400, 100, 200}, {100, 200, 500, 400}, QRect(100, 200, 400, 200)},
+        {{10, 20, 472, 204}, {472, 204, 10, 20}, QRect(10, 20, 462, 184)},  // edges exchanged
+    };
+    for (const auto& c : cases) {
+        OutlineWatch watch;
+        EXPECT_EQ(DrawAnimatedRects(Win->hWnd(), IDANI_CAPTION, &c.from, &c.to), 1);
+        EXPECT_EQ(watch.last, c.last);
+    }
+}
+
 TEST_F(FormsTest, DrawAnimatedRectsIsSynchronousAndHoldsTimers) {
     TestForm& f = *Win;
     const RECT from{500, 400, 100, 200}, to{100, 200, 500, 400};
