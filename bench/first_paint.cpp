@@ -1,0 +1,201 @@
+// Starts a program and tells, from the X server's own events, when its window appeared:
+//   first_paint [--stay] TITLE COMMAND [ARGUMENT...]
+// prints one line "mapped MS painted MS outlines N" once the first top-level window of the
+// program whose title begins with TITLE is mapped and then first drawn into (its first damage),
+// in milliseconds since the start. N counts the program's unframed (override-redirect) windows
+// mapped until then: the outline of an opening zoom is one. Then the program is stopped, or with
+// --stay left running until this tool is told to end (SIGTERM, SIGINT) or the program ends.
+// Exit status 0 when the window painted, 1 when the program ended first or after 30 s.
+
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <xcb/damage.h>
+#include <xcb/xcb.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+template <class T>
+std::unique_ptr<T, decltype(&std::free)> Own(T* p) {
+    return {p, &std::free};
+}
+
+xcb_atom_t Atom(xcb_connection_t* c, const char* name) {
+    const auto r = Own(xcb_intern_atom_reply(
+        c, xcb_intern_atom(c, 0, uint16_t(std::strlen(name)), name), nullptr));
+    return r ? r->atom : xcb_atom_t(XCB_ATOM_NONE);
+}
+
+std::string Property(xcb_connection_t* c, xcb_window_t w, xcb_atom_t name, xcb_atom_t type) {
+    const auto r =
+        Own(xcb_get_property_reply(c, xcb_get_property(c, 0, w, name, type, 0, 256), nullptr));
+    if (!r) {
+        return {};
+    }
+    return std::string(static_cast<const char*>(xcb_get_property_value(r.get())),
+                       size_t(xcb_get_property_value_length(r.get())));
+}
+
+struct Watched {
+    bool mapped = false;  // the window the caller waits for, mapped
+};
+
+double Ms(Clock::time_point from) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - from).count();
+}
+
+void Stop(pid_t child) {
+    kill(child, SIGTERM);
+    waitpid(child, nullptr, 0);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    int first = 1;
+    const bool stay = argc > 1 && std::strcmp(argv[1], "--stay") == 0;
+    first += stay;
+    if (argc - first < 2) {
+        std::fprintf(stderr, "usage: first_paint [--stay] TITLE COMMAND [ARGUMENT...]\n");
+        return 2;
+    }
+    const std::string_view title = argv[first];
+    int screenNumber = 0;
+    xcb_connection_t* c = xcb_connect(nullptr, &screenNumber);
+    if (xcb_connection_has_error(c)) {
+        std::fprintf(stderr, "first_paint: no X display\n");
+        return 2;
+    }
+    auto screens = xcb_setup_roots_iterator(xcb_get_setup(c));
+    for (int i = 0; i < screenNumber; ++i) {
+        xcb_screen_next(&screens);
+    }
+    const xcb_window_t root = screens.data->root;
+    const auto damage = xcb_get_extension_data(c, &xcb_damage_id);
+    if (!damage || !damage->present) {
+        std::fprintf(stderr, "first_paint: the X server has no DAMAGE extension\n");
+        return 2;
+    }
+    free(xcb_damage_query_version_reply(c, xcb_damage_query_version(c, 1, 1), nullptr));
+    const xcb_atom_t netName = Atom(c, "_NET_WM_NAME");
+    const xcb_atom_t utf8 = Atom(c, "UTF8_STRING");
+    const xcb_atom_t netPid = Atom(c, "_NET_WM_PID");
+    const uint32_t rootMask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+    xcb_change_window_attributes(c, root, XCB_CW_EVENT_MASK, &rootMask);
+    xcb_flush(c);
+
+    sigset_t signals;
+    sigemptyset(&signals);
+    sigaddset(&signals, SIGTERM);
+    sigaddset(&signals, SIGINT);
+    sigprocmask(SIG_BLOCK, &signals, nullptr);
+    const Clock::time_point start = Clock::now();
+    const pid_t child = fork();
+    if (child == 0) {
+        sigprocmask(SIG_UNBLOCK, &signals, nullptr);
+        close(xcb_get_file_descriptor(c));
+        execvp(argv[first + 1], argv + first + 1);
+        _exit(127);
+    }
+
+    std::map<xcb_window_t, Watched> windows;  // the top-level windows made since the start
+    const auto isOurs = [&](xcb_window_t w) {
+        const std::string pid = Property(c, w, netPid, XCB_ATOM_CARDINAL);
+        uint32_t value = 0;
+        if (pid.size() == 4) {
+            std::memcpy(&value, pid.data(), 4);
+        }
+        return value == uint32_t(child);
+    };
+    const auto titled = [&](xcb_window_t w) {
+        std::string name = Property(c, w, netName, utf8);
+        if (name.empty()) {
+            name = Property(c, w, XCB_ATOM_WM_NAME, XCB_ATOM_STRING);
+        }
+        return name.starts_with(title);
+    };
+    xcb_window_t main = XCB_NONE;
+    double mapped = 0;
+    int outlines = 0;
+    pollfd fd{xcb_get_file_descriptor(c), POLLIN, 0};
+    for (;;) {
+        xcb_generic_event_t* raw = xcb_poll_for_event(c);
+        if (!raw) {
+            if (xcb_connection_has_error(c) || waitpid(child, nullptr, WNOHANG) != 0) {
+                std::fprintf(stderr, "first_paint: %s ended before its window painted\n",
+                             argv[first + 1]);
+                return 1;
+            }
+            if (Ms(start) > 30000) {
+                std::fprintf(stderr, "first_paint: no window of %s in 30 s\n", argv[first + 1]);
+                Stop(child);
+                return 1;
+            }
+            poll(&fd, 1, 20);
+            continue;
+        }
+        const auto event = Own(raw);
+        const int type = event->response_type & 0x7F;
+        if (type == XCB_CREATE_NOTIFY) {
+            const auto* e = reinterpret_cast<xcb_create_notify_event_t*>(raw);
+            if (e->parent != root) {
+                continue;
+            }
+            windows[e->window];
+            const uint32_t mask = XCB_EVENT_MASK_STRUCTURE_NOTIFY;
+            xcb_change_window_attributes(c, e->window, XCB_CW_EVENT_MASK, &mask);
+            xcb_damage_create(c, xcb_generate_id(c), e->window, XCB_DAMAGE_REPORT_LEVEL_NON_EMPTY);
+            xcb_flush(c);
+        } else if (type == XCB_MAP_NOTIFY) {
+            const auto* e = reinterpret_cast<xcb_map_notify_event_t*>(raw);
+            const auto found = windows.find(e->window);
+            if (found == windows.end()) {
+                continue;
+            }
+            if (e->event == root) {  // the same map also reaches the window itself
+                if (e->override_redirect && isOurs(e->window)) {
+                    ++outlines;
+                }
+            } else if (main == XCB_NONE && !e->override_redirect && titled(e->window)) {
+                main = e->window;
+                mapped = Ms(start);
+            }
+        } else if (type == damage->first_event + XCB_DAMAGE_NOTIFY) {
+            const auto* e = reinterpret_cast<xcb_damage_notify_event_t*>(raw);
+            if (main == XCB_NONE || e->drawable != main) {
+                // Drawn while not yet known as the window waited for: report the next drawing.
+                xcb_damage_subtract(c, e->damage, XCB_NONE, XCB_NONE);
+                xcb_flush(c);
+                continue;
+            }
+            std::printf("mapped %.1f painted %.1f outlines %d\n", mapped, Ms(start), outlines);
+            std::fflush(stdout);
+            break;
+        }
+    }
+    if (stay) {
+        // Wait for the word to end, or for the program to end by itself.
+        sigaddset(&signals, SIGCHLD);
+        sigprocmask(SIG_BLOCK, &signals, nullptr);
+        if (waitpid(child, nullptr, WNOHANG) == 0) {
+            int signal = 0;
+            sigwait(&signals, &signal);
+        }
+    }
+    Stop(child);
+    xcb_disconnect(c);
+    return 0;
+}
