@@ -42,10 +42,7 @@ QIcon DrawnIcon() {
 const QIcon& ProgramIcon() {
     if (Icon().isNull()) {
         QPixmap pixmap;
-        // Naming the format spares loading every image plugin to guess it.
-        const bool read =
-            pixmap.loadFromData(IconBytes(), "PNG") || pixmap.loadFromData(IconBytes());
-        Icon() = read ? QIcon(pixmap) : DrawnIcon();
+        Icon() = pixmap.loadFromData(IconBytes()) ? QIcon(pixmap) : DrawnIcon();
     }
     return Icon();
 }
