@@ -1,8 +1,9 @@
 // Starts a program and tells, from the X server's own events, when its window appeared:
 //   first_paint [--stay] TITLE COMMAND [ARGUMENT...]
-// prints one line "mapped MS painted MS outlines N" once the first top-level window of the
-// program whose title begins with TITLE is mapped and then first drawn into (its first damage),
-// in milliseconds since the start. N counts the program's unframed (override-redirect) windows
+// prints one line "mapped MS painted MS cpu MS outlines N" once the first top-level window of
+// the program whose title begins with TITLE is mapped and then first drawn into (its first
+// damage), in milliseconds since the start; cpu is the processor time the program has taken by
+// then. N counts the program's unframed (override-redirect) windows
 // mapped until then: the outline of an opening zoom is one. Then the program is stopped, or with
 // --stay left running until this tool is told to end (SIGTERM, SIGINT) or the program ends.
 // Exit status 0 when the window painted, 1 when the program ended first or after 30 s.
@@ -19,6 +20,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <memory>
 #include <string>
@@ -55,6 +58,21 @@ struct Watched {
 
 double Ms(Clock::time_point from) {
     return std::chrono::duration<double, std::milli>(Clock::now() - from).count();
+}
+
+// Processor time of all the program's threads so far: less swayed by a busy machine than the
+// wall-clock times.
+double CpuMs(pid_t pid) {
+    double ns = 0;
+    std::error_code error;
+    for (const auto& task :
+         std::filesystem::directory_iterator("/proc/" + std::to_string(pid) + "/task", error)) {
+        double run = 0;
+        if (std::ifstream(task.path() / "schedstat") >> run) {
+            ns += run;
+        }
+    }
+    return ns / 1e6;
 }
 
 void Stop(pid_t child) {
@@ -181,7 +199,8 @@ int main(int argc, char** argv) {
                 xcb_flush(c);
                 continue;
             }
-            std::printf("mapped %.1f painted %.1f outlines %d\n", mapped, Ms(start), outlines);
+            std::printf("mapped %.1f painted %.1f cpu %.1f outlines %d\n", mapped, Ms(start),
+                        CpuMs(child), outlines);
             std::fflush(stdout);
             break;
         }
