@@ -27,14 +27,13 @@
 #include <string>
 #include <string_view>
 
+#include "platform/forms/xcb_reply.h"
+
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using forms_detail::Own;
 
-template <class T>
-std::unique_ptr<T, decltype(&std::free)> Own(T* p) {
-    return {p, &std::free};
-}
+using Clock = std::chrono::steady_clock;
 
 xcb_atom_t Atom(xcb_connection_t* c, const char* name) {
     const auto r = Own(xcb_intern_atom_reply(

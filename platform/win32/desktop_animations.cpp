@@ -15,9 +15,13 @@
 #include <memory>
 #include <string>
 
+#include "platform/forms/xcb_reply.h"
+
 namespace win32_detail {
 
 namespace {
+
+using forms_detail::Own;
 
 constexpr std::string_view kGtkSetting = "Gtk/EnableAnimations";
 constexpr std::string_view kKdeGroup = "[KDE]";
@@ -65,14 +69,6 @@ std::string_view Trimmed(std::string_view s) {
         return {};
     }
     return s.substr(first, s.find_last_not_of(" \t\r") - first + 1);
-}
-
-template <class Reply>
-using Owned = std::unique_ptr<Reply, decltype(&std::free)>;
-
-template <class Reply>
-Owned<Reply> Own(Reply* reply) {
-    return Owned<Reply>(reply, &std::free);
 }
 
 std::optional<bool> FromXSettings() {
