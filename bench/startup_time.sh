@@ -1,76 +1,92 @@
 #!/usr/bin/env bash
-# How long the program takes from its start to its main window on the screen, against a bare Qt
-# Widgets window: starts each in turn on an Xvfb desktop (openbox, trayer) RUNS times and prints
-# the times until the window is mapped, and their ratio. The program starts as on a first run
-# (no settings file), so its start-up places the notification-area icon and plays the opening
-# zoom, which alone takes about 200 ms.
-#   bench/startup_time.sh [MOJIKAEKKO BARE_QT_WINDOW]   (without them: builds Release in
-#   build-release)   RUNS=20 sets the number of starts of each.
+# How long the program takes from its start to its main window painted, with its opening zoom
+# and with the desktop's animations off (no zoom), against a bare Qt Widgets window with a
+# button, a text box and a Japanese label. Each is started in turn on one Xvfb desktop (openbox,
+# trayer, a session bus as every desktop session has), RUNS rounds, and timed by
+# bench/first_paint from the X server's map and damage events. Prints the medians, their ratios
+# to the bare window, and the processor time each took until then (steadier on a busy machine).
+# The program starts as on a first run (no settings file), so its start-up places the
+# notification-area icon.
+#   bench/startup_time.sh [BUILD]   (BUILD: a build folder with app/mojikaekko,
+#   bench/bare_qt_window and bench/first_paint; without it: builds Release in build-release)
+#   RUNS=20 sets the number of rounds.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-if [ $# -ge 2 ]; then
-    program=$(realpath "$1")
-    bare=$(realpath "$2")
+if [ $# -ge 1 ]; then
+    build=$(realpath "$1")
 else
     scripts/build.sh build-release -DCMAKE_BUILD_TYPE=Release
-    cmake --build build-release --target mojikaekko bare_qt_window >/dev/null
-    program=$PWD/build-release/app/mojikaekko
-    bare=$PWD/build-release/bench/bare_qt_window
+    cmake --build build-release --target mojikaekko bare_qt_window first_paint >/dev/null
+    build=$PWD/build-release
 fi
-export PROGRAM=$program BARE=$bare RUNS=${RUNS:-20}
+export BUILD=$build RUNS=${RUNS:-20}
 export PYTHONPATH=$PWD/tests/e2e
 exec python3 -B - <<'PYTHON'
 import contextlib
 import os
+import pathlib
 import statistics
 import subprocess
 import tempfile
-import time
 
-from desktop import Desktop, copy_program
+from desktop import Desktop, copy_program, wait_for
 
-
-def time_to_map(desk, command, cwd, title):
-    """Seconds from the start of command until its window titled title is mapped."""
-    start = time.monotonic()
-    process = desk.start(*command, cwd=cwd)
-    try:
-        while True:
-            found = subprocess.run(
-                ["xdotool", "search", "--onlyvisible", "--all", "--pid", str(process.pid),
-                 "--name", title],
-                env=desk.env, capture_output=True, text=True,
-            ).stdout.split()
-            if found:
-                return time.monotonic() - start
-            if process.poll() is not None:
-                raise SystemExit(f"{command[0]} ended before its window showed")
-            if time.monotonic() - start > 30:
-                raise SystemExit(f"no window of {command[0]} in 30 s")
-    finally:
-        process.terminate()
-        process.wait(timeout=15)
+build = pathlib.Path(os.environ["BUILD"])
+first_paint = str(build / "bench/first_paint")
 
 
-def summary(times):
-    ms = [1000 * t for t in times]
-    return statistics.median(ms), min(ms), max(ms)
+def time_to_paint(title, command, cwd, env):
+    """{mapped, painted, cpu} in ms from the start of command to its window titled title."""
+    result = subprocess.run(
+        [first_paint, title, *command], env=env, cwd=cwd, capture_output=True, text=True,
+        timeout=60,
+    )
+    if result.returncode != 0:
+        raise SystemExit(result.stderr.strip())
+    words = result.stdout.split()
+    return {key: float(value) for key, value in zip(words[::2], words[1::2])}
 
 
 runs = int(os.environ["RUNS"])
 with contextlib.ExitStack() as stack:
-    folder, program = copy_program(os.environ["PROGRAM"], stack.callback)
+    folder, program = copy_program(build / "app/mojikaekko", stack.callback)
     artifacts = stack.enter_context(tempfile.TemporaryDirectory())
-    with Desktop(artifacts) as desk:
-        ours, bare = [], []
-        for _ in range(runs + 1):  # the first start of each warms the caches and is dropped
+    desk = stack.enter_context(Desktop(artifacts))
+    # Without a session bus every Qt program would first have one launched for it.
+    bus = pathlib.Path(artifacts) / "bus"
+    desk.start("dbus-daemon", "--session", "--nofork", f"--address=unix:path={bus}")
+    wait_for("the session bus", bus.exists)
+    desk.env["DBUS_SESSION_BUS_ADDRESS"] = f"unix:path={bus}"
+    # The desktop's animations off, as KDE writes it.
+    quiet = pathlib.Path(artifacts) / "quiet-config"
+    quiet.mkdir()
+    (quiet / "kdeglobals").write_text("[KDE]\nAnimationDurationFactor=0\n")
+    kinds = {
+        "with zoom": ("もじかえっこ Ver", [str(program)], desk.env),
+        "without zoom": ("もじかえっこ Ver", [str(program)],
+                         {**desk.env, "XDG_CONFIG_HOME": str(quiet)}),
+        "bare Qt window": ("bare", [str(build / "bench/bare_qt_window")], desk.env),
+    }
+    times = {kind: [] for kind in kinds}
+    for round in range(runs + 1):  # the first round warms the caches and is dropped
+        for kind, (title, command, env) in kinds.items():
             (folder / "りゅっく.ini").unlink(missing_ok=True)
-            ours.append(time_to_map(desk, [str(program)], folder, "^もじかえっこ Ver"))
-            bare.append(time_to_map(desk, [os.environ["BARE"]], folder, "^bare$"))
-        ours, bare = ours[1:], bare[1:]
+            measured = time_to_paint(title, command, folder, env)
+            if round:
+                times[kind].append(measured)
 
-for label, times in (("mojikaekko", ours), ("bare Qt window", bare)):
-    median, low, high = summary(times)
-    print(f"{label:<16} median {median:6.1f} ms   min {low:6.1f}   max {high:6.1f}   ({runs} starts)")
-print(f"{'ratio':<16} {summary(ours)[0] / summary(bare)[0]:.2f} x (medians)")
+
+
+def median(kind, key):
+    return statistics.median(m[key] for m in times[kind])
+
+
+for kind, measured in times.items():
+    painted = [m["painted"] for m in measured]
+    print(f"{kind:<15} painted median {median(kind, 'painted'):6.1f} ms"
+          f" (min {min(painted):6.1f}, max {max(painted):6.1f}, mapped {median(kind, 'mapped'):6.1f})"
+          f"   ratio {median(kind, 'painted') / median('bare Qt window', 'painted'):4.2f} x"
+          f"   cpu {median(kind, 'cpu'):6.1f} ms"
+          f" ({median(kind, 'cpu') / median('bare Qt window', 'cpu'):4.2f} x)")
+print(f"medians of {runs} interleaved rounds")
 PYTHON

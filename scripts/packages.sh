@@ -4,7 +4,7 @@ BUILD_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev libxcb1-dev libgl-
 # Qt's own texts (the text boxes' edit menu) in Japanese.
 RUN_PACKAGES=("${BUILD_PACKAGES[@]}" mecab-ipadic-utf8 qt6-translations-l10n)
 TEST_PACKAGES=("${BUILD_PACKAGES[@]}"
-    libgtest-dev libbenchmark-dev
+    libgtest-dev libbenchmark-dev libxcb-damage0-dev
     appstream
     mecab-ipadic-utf8
     python3 xvfb openbox trayer xdotool xclip wmctrl x11-utils imagemagick
@@ -12,8 +12,9 @@ TEST_PACKAGES=("${BUILD_PACKAGES[@]}"
     qt6-translations-l10n qt6-gtk-platformtheme
     xfwm4 xfce4-panel xfconf dbus-daemon dbus-bin
     weston xwayland
+    xsettingsd
 )
 # What bench/compare_filters.sh measures albhed against: scripts/deps.sh "${BENCH_PACKAGES[@]}".
-BENCH_PACKAGES=("${BUILD_PACKAGES[@]}" libbenchmark-dev time nkf icu-devtools kakasi)
+BENCH_PACKAGES=("${BUILD_PACKAGES[@]}" libbenchmark-dev libxcb-damage0-dev time nkf icu-devtools kakasi)
 # What fuzz/run.sh builds with.
 FUZZ_PACKAGES=("${BUILD_PACKAGES[@]}" libgtest-dev clang libclang-rt-dev)

@@ -15,20 +15,14 @@
 #include <memory>
 #include <thread>
 
+#include "platform/forms/xcb_reply.h"
+
 namespace forms_detail {
 
 namespace {
 
 // Openbox answers within a millisecond; a manager that says it answers and does not costs this.
 constexpr int kAnswerWaitMs = 200;
-
-template <class Reply>
-using Owned = std::unique_ptr<Reply, decltype(&std::free)>;
-
-template <class Reply>
-Owned<Reply> Own(Reply* reply) {
-    return Owned<Reply>(reply, &std::free);
-}
 
 xcb_atom_t Atom(xcb_connection_t* c, const char* name) {
     const auto reply = Own(xcb_intern_atom_reply(

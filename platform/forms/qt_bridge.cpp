@@ -1,6 +1,8 @@
 #include "platform/forms/qt_bridge.h"
 
 #include <QApplication>
+#include <QFontDatabase>
+#include <QHash>
 #include <QImage>
 #include <QKeyEvent>
 #include <QPainter>
@@ -67,6 +69,23 @@ void AddFontSubstitutions() {
                                 u"VL PGothic"_qs, u"TakaoPGothic"_qs, u"Droid Sans Fallback"_qs});
 }
 
+// The name's family when it is installed, else the first installed of its substitutes. Qt would
+// find the same face, but only after searching every font for fallbacks, once for each script it
+// draws, before the first paint; a single installed family leaves that search to the rare text
+// the face cannot show.
+const QString& InstalledFamily(const QString& name) {
+    static QHash<QString, QString> known;
+    auto found = known.constFind(name);
+    if (found == known.cend()) {
+        const QStringList families = QStringList(name) + QFont::substitutes(name);
+        const auto installed =
+            std::find_if(families.cbegin(), families.cend(),
+                         [](const QString& f) { return QFontDatabase::hasFamily(f); });
+        found = known.insert(name, installed == families.cend() ? name : *installed);
+    }
+    return *found;
+}
+
 }  // namespace
 
 void DrawImageInBands(QPainter& painter, QPoint at, const QImage& image, const QRect& area) {
@@ -126,7 +145,7 @@ QColor TextColourOn(Colour foreground, Colour background) {
 QFont ToQFont(const FontSpec& spec) {
     static const bool substituted = (AddFontSubstitutions(), true);
     (void)substituted;
-    QFont font(ToQ(spec.Name));
+    QFont font(InstalledFamily(ToQ(spec.Name)));
     font.setPointSizeF(spec.Size > 0 ? spec.Size : 9);
     font.setBold(spec.Bold);
     font.setItalic(spec.Italic);

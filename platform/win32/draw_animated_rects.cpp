@@ -10,6 +10,7 @@
 #include <cstdlib>
 
 #include "platform/forms/form_impl.h"
+#include "platform/win32/desktop_animations.h"
 #include "platform/win32/win32.h"
 
 namespace {
@@ -53,7 +54,7 @@ int32_t DrawAnimatedRects(int32_t, int32_t idAni, const RECT* lprcFrom, const RE
     if (!lprcFrom || !lprcTo || idAni != IDANI_CAPTION) {
         return 0;
     }
-    if (Duration() <= 0) {
+    if (Duration() <= 0 || !win32_detail::DesktopAnimationsOn()) {
         return 1;
     }
     Outline outline;

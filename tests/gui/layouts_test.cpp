@@ -6,6 +6,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFontInfo>
 #include <QGroupBox>
 #include <QIcon>
 #include <QImage>
@@ -135,7 +136,8 @@ std::vector<QWidget*> CheckControls(QWidget* window, const std::vector<ControlRo
             continue;
         }
         QWidget* w = found.front();
-        EXPECT_EQ(w->font().family(), Q(row.font.Name));
+        // The face the layout's font name stands for, whichever family the toolkit asked for.
+        EXPECT_EQ(QFontInfo(w->font()).family(), QFontInfo(QFont(Q(row.font.Name))).family());
         EXPECT_DOUBLE_EQ(w->font().pointSizeF(), row.font.Size);
         EXPECT_EQ(w->isVisible(), row.visible);
         widgets.push_back(w);
