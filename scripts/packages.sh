@@ -4,7 +4,9 @@ BUILD_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev libxcb1-dev libgl-
 RUN_PACKAGES=("${BUILD_PACKAGES[@]}" mecab-ipadic-utf8)
 TEST_PACKAGES=("${BUILD_PACKAGES[@]}" libgtest-dev libbenchmark-dev appstream mecab-ipadic-utf8 python3
     xvfb openbox trayer xdotool xclip wmctrl x11-utils imagemagick desktop-file-utils man-db
-    groff-base)
+    groff-base dpkg-dev lintian qt6-qpa-plugins qt6-translations-l10n)
+# What scripts/deb.sh packs with (dpkg-shlibdeps computes the dependencies).
+DEB_PACKAGES=("${BUILD_PACKAGES[@]}" dpkg-dev)
 # What bench/compare_filters.sh measures albhed against: scripts/deps.sh "${BENCH_PACKAGES[@]}".
 BENCH_PACKAGES=("${BUILD_PACKAGES[@]}" libbenchmark-dev time nkf icu-devtools kakasi)
 # What fuzz/run.sh builds with.
