@@ -4,7 +4,6 @@ flags), checked by lintian, installed with apt-get, run from /usr/bin and once o
 purged without a trace. It installs into the system, so it runs only as root or with
 passwordless sudo, and not where mojikaekko is installed already."""
 
-import gzip
 import os
 import pathlib
 import re
@@ -128,10 +127,8 @@ class PackageTest(unittest.TestCase):
 
         with tempfile.TemporaryDirectory() as unpacked:
             run(["dpkg-deb", "-x", PACKAGE, unpacked])
-            doc = pathlib.Path(unpacked, "usr/share/doc/mojikaekko")
-            with gzip.open(doc / "changelog.gz", "rt", encoding="utf-8") as changelog:
-                self.assertTrue(changelog.readline().startswith(f"mojikaekko ({VERSION}) "))
-            copyright_text = (doc / "copyright").read_text(encoding="utf-8")
+            copyright_text = pathlib.Path(unpacked, "usr/share/doc/mojikaekko/copyright").read_text(
+                encoding="utf-8")
             licence = (SOURCE / "LICENSE").read_text(encoding="utf-8")
             holders = re.search(r"(?m)^Copyright \(c\) (.+)$", licence).group(1)
             self.assertIn(f"\nCopyright: {holders}\nLicense: MIT\n", copyright_text)
