@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Builds the Debian package mojikaekko_VERSION_ARCH.deb in a Release build of its own without
-# the tests (build-deb, or the folder given), with Debian's hardening flags, and prints its path.
+# the tests, with Debian's hardening flags, and prints its path: deb.sh [FOLDER], where FOLDER
+# (build-deb by default, relative to the source folder) may also be a build folder made before,
+# which is then only brought up to date and packed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/packages.sh
