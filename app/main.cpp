@@ -1,8 +1,43 @@
+#include <cstdio>
+#include <cstring>
+
 #include "forms/アルベドめいん.h"
 #include "resources/menu_hints.h"
 #include "resources/program_icon.h"
 
+namespace {
+
+constexpr char kUsage[] =
+    "使い方: mojikaekko [ファイル]\n"
+    "Usage: mojikaekko [FILE]\n"
+    "\n"
+    "かなの文章をアルベド語に、アルベド語をかなの文章に変換するウィンドウを開きます。\n"
+    "ファイルを指定すると、その文章を入力欄に読み込みます。\n"
+    "Opens the window that converts kana text to アルベド語 and back. With FILE, loads\n"
+    "that text file into the input box.\n"
+    "\n"
+    "      --help            この説明 / show this help\n"
+    "      --version         バージョン / show the version\n"
+    "\n"
+    "--help や --version という名前のファイルは ./--help のように指定します。\n"
+    "A file named --help or --version is given as ./--help.\n";
+
+// Printed whole or failed: a full disk or a closed output is status 1.
+int Print(const char* text) {
+    std::fputs(text, stdout);
+    return std::fflush(stdout) == 0 ? 0 : 1;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
+    // Only the option alone: any other command line names a file to load, as it always did.
+    if (argc == 2 && std::strcmp(argv[1], "--help") == 0) {
+        return Print(kUsage);
+    }
+    if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
+        return Print("mojikaekko " MOJIKAEKKO_VERSION "\n");
+    }
     RegisterStringTable(MenuHints());
     const auto icon = ProgramIconPng();
     SetProgramIcon(icon.data(), icon.size());

@@ -5,7 +5,7 @@ BUILD_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev libxcb1-dev libgl-
 RUN_PACKAGES=("${BUILD_PACKAGES[@]}" mecab-ipadic-utf8 qt6-translations-l10n)
 TEST_PACKAGES=("${BUILD_PACKAGES[@]}"
     libgtest-dev libbenchmark-dev libxcb-damage0-dev
-    appstream
+    appstream dpkg-dev lintian qt6-qpa-plugins
     mecab-ipadic-utf8
     python3 xvfb openbox trayer xdotool xclip wmctrl x11-utils imagemagick
     desktop-file-utils man-db groff-base
@@ -14,6 +14,8 @@ TEST_PACKAGES=("${BUILD_PACKAGES[@]}"
     weston xwayland
     xsettingsd
 )
+# What scripts/deb.sh packs with (dpkg-shlibdeps computes the dependencies).
+DEB_PACKAGES=("${BUILD_PACKAGES[@]}" dpkg-dev)
 # What bench/compare_filters.sh measures albhed against: scripts/deps.sh "${BENCH_PACKAGES[@]}".
 BENCH_PACKAGES=("${BUILD_PACKAGES[@]}" libbenchmark-dev libxcb-damage0-dev time nkf icu-devtools kakasi)
 # What fuzz/run.sh builds with.

@@ -69,6 +69,7 @@ class InstalledFilesTest(unittest.TestCase):
         expected = sorted(
             ["bin/albhed", "bin/mojikaekko", f"share/applications/{APP_ID}.desktop",
              "share/doc/mojikaekko/LICENSE", "share/man/man1/albhed.1",
+             "share/man/man1/mojikaekko.1",
              f"share/metainfo/{APP_ID}.metainfo.xml", "share/mojikaekko/installed"]
             + [f"share/icons/hicolor/{n}x{n}/apps/mojikaekko.png" for n in ICON_SIZES]
         )
@@ -122,19 +123,34 @@ class InstalledFilterTest(unittest.TestCase):
                 self.assertEqual(result.returncode, 0, result.stderr.decode(errors="replace"))
                 self.assertEqual(result.stdout.decode(encoding), converted)
 
-    def test_manual_page_renders_cleanly_and_lists_every_option_of_the_help(self):
-        page = PREFIX / "share/man/man1/albhed.1"
+    def test_manual_pages_render_cleanly_and_list_every_option_of_the_help(self):
+        pages = {
+            "albhed": ("NAME", "SYNOPSIS", "DESCRIPTION", "OPTIONS", "EXIT STATUS", "EXAMPLES",
+                       "SEE ALSO"),
+            "mojikaekko": ("NAME", "SYNOPSIS", "DESCRIPTION", "OPTIONS", "FILES", "SEE ALSO"),
+        }
+        for program, headings in pages.items():
+            with self.subTest(program=program):
+                self.check_manual_page(program, headings)
+
+    def check_manual_page(self, program, headings):
+        page = PREFIX / f"share/man/man1/{program}.1"
         result = run(["man", "-l", str(page)])
         self.assertEqual(result.returncode, 0)
         self.assertEqual(result.stderr.decode(), "")
         text = result.stdout.decode()
-        for heading in ("NAME", "SYNOPSIS", "DESCRIPTION", "OPTIONS", "EXIT STATUS", "EXAMPLES"):
+        for heading in headings:
             self.assertRegex(text, rf"(?m)^{heading}$")
         self.assertIn("アルベド語", text)
+        other = "mojikaekko" if program == "albhed" else "albhed"
+        self.assertIn(f"{other}(1)", text.split("SEE ALSO")[-1])
 
-        # The page must not fall behind the options the program itself lists.
-        help_text = run(["albhed", "--help"]).stdout.decode()
-        for option in sorted(set(re.findall(r"(?<![\w-])--?[a-z][a-z-]*", help_text))):
+        # The page must not fall behind the options the program itself lists; the desktop
+        # program prints them without a display.
+        help_text = run([program, "--help"]).stdout.decode()
+        options = sorted(set(re.findall(r"(?<![\w-])--?[a-z][a-z-]*", help_text)))
+        self.assertIn("--version", options)
+        for option in options:
             with self.subTest(option=option):
                 self.assertRegex(text, rf"(?<![\w-]){re.escape(option)}(?![\w-])")
 
