@@ -1,5 +1,7 @@
 #include "albhed.h"
 
+#include "convert/unit_blocks.h"
+
 #include <array>
 #include <cstdint>
 #include <vector>
@@ -33,6 +35,7 @@ constexpr std::u16string_view kClosers[2] = {u"」』】］]", u"」"};
 struct Tables {
     std::array<char16_t, 65536> letter[2][2];  // [direction][katakana]
     std::array<uint8_t, 65536> bracket[2];     // [direction]
+    std::array<uint8_t, 256> kana[2][2];       // low bytes of letter from U+3000 on
 
     Tables() {
         std::vector<char16_t> pair(65536);
@@ -51,6 +54,8 @@ struct Tables {
                     }
                     letter[d][k][c] = pair[u];
                 }
+                for (uint32_t c = 0; c < 256; ++c)
+                    kana[d][k][c] = uint8_t(letter[d][k][0x3000 + c]);
             }
             bracket[d].fill(0);
             for (char16_t c : kOpeners[d])
@@ -83,16 +88,21 @@ char16_t FromAlbhed(char16_t letter, bool katakana) {
 PassTables TablesFor(int direction, bool katakana) {
     const Tables& t = tables();
     const int d = DirectionIndex(direction);
-    return {t.letter[d][katakana].data(), t.bracket[d].data()};
+    return {t.letter[d][katakana].data(), t.bracket[d].data(), t.kana[d][katakana].data()};
 }
 
 void ConvertInto(std::u16string_view text, char16_t* out, int direction, bool katakana,
-                 bool& passThrough) {
+                 bool& passThrough, VectorPath path) {
     const PassTables t = TablesFor(direction, katakana);
     bool flag = passThrough;
     const size_t n = text.size();
-    for (size_t i = 0; i < n; ++i)
-        out[i] = t.Next(text[i], flag);
+    const char16_t* in = text.data();
+    size_t i = 0;
+    if (path == VectorPath::kAvx512) {
+        i = ConvertUnitBlocksAvx512(in, out, n, t.kana, direction == 0 ? 0 : 1, flag);
+    }
+    for (; i < n; ++i)
+        out[i] = t.Next(in[i], flag);
     passThrough = flag;
 }
 
