@@ -12,7 +12,7 @@ inline constexpr size_t kReadSize = 128 * 1024;
 // Converts the text of one file after another in place, as ConvertText converts the same text in
 // UTF-16: every character keeps its length in bytes, so output is as long as input. Bytes that
 // are not of the encoding are left as they are and do not touch the bracket state, which
-// carries on from one file to the next as in one text.
+// carries on from one file to the next as in one text unless NextText starts another.
 class BytePass {
   public:
     virtual ~BytePass() = default;
@@ -27,6 +27,9 @@ class BytePass {
         offset_ = 0;
         firstInvalid_ = -1;
     }
+
+    // Starts another text: a bracket left open by the file before ends with it.
+    void NextText() { passThrough_ = false; }
 
     // The offset in the present file of its first byte that is not of the encoding, or -1.
     int64_t FirstInvalid() const { return firstInvalid_; }
