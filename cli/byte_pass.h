@@ -40,6 +40,10 @@ class BytePass {
     int64_t firstInvalid_ = -1;
 };
 
+// The offset of the first byte from i on that is not ASCII or is a square bracket, found eight
+// bytes at a time, or a little before it; such ASCII is the same in every pass.
+size_t SkipPlainAscii(const unsigned char* text, size_t i, size_t size);
+
 struct StreamResult {
     enum { kDone, kReadFailed, kWriteFailed } end;
     int error;  // errno of the failed read or write

@@ -36,24 +36,6 @@ uint16_t TrailingBytes(uint32_t c) {
     return trail;
 }
 
-// Eight bytes at a time over ASCII that holds no bracket, which the pass leaves as it is.
-size_t SkipPlainAscii(const unsigned char* p, size_t i, size_t size) {
-    constexpr uint64_t kOnes = 0x0101010101010101, kHigh = 0x8080808080808080;
-    const auto hasByte = [](uint64_t word, uint8_t byte) {
-        const uint64_t x = word ^ (kOnes * byte);
-        return ((x - kOnes) & ~x & kHigh) != 0;
-    };
-    while (size - i >= 8) {
-        uint64_t word;
-        std::memcpy(&word, p + i, 8);
-        if ((word & kHigh) != 0 || hasByte(word, '[') || hasByte(word, ']')) {
-            break;
-        }
-        i += 8;
-    }
-    return i;
-}
-
 // How far the scalar loop goes before the faster ways are tried again.
 constexpr size_t kScalarStretch = 64;
 
