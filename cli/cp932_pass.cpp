@@ -2,6 +2,7 @@
 
 #include "platform/ansi/cp932.h"
 
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -33,19 +34,24 @@ Cp932Pass::Cp932Pass(int direction, bool katakana)
     }
     for (unsigned code = 0; code < 65536; ++code) {
         letterCode_[code] = uint16_t(code);
-        const unsigned lead = code >> 8, trail = code & 0xFF;
-        if (!IsLead(lead) || !CanTrail(trail)) {
-            pair_[code] = kUndefined;  // so that the run of double-byte codes stops at it
-            continue;
-        }
-        const char bytes[2] = {char(lead), char(trail)};
-        const Cp932Char c = DecodeCp932Char({bytes, 2});
-        pair_[code] = uint8_t(actionFor(c));
-        const char16_t to = tables.letter[c.unit];
-        if (pair_[code] == kKeep && to != c.unit) {
-            const std::string encoded = EncodeCp932(std::u16string(1, to));
-            if (encoded.size() == 2) {
-                letterCode_[code] = uint16_t(uint8_t(encoded[0]) << 8 | uint8_t(encoded[1]));
+    }
+    // Only codes led by a lead byte are two bytes; the run of them stops at any other.
+    std::fill_n(pair_.get(), 65536, uint8_t(kUndefined));
+    for (unsigned lead = 0x81; lead <= 0xFC; ++lead) {
+        for (unsigned trail = 0x40; trail <= 0xFC; ++trail) {
+            if (!IsLead(lead) || !CanTrail(trail)) {
+                continue;
+            }
+            const unsigned code = lead << 8 | trail;
+            const char bytes[2] = {char(lead), char(trail)};
+            const Cp932Char c = DecodeCp932Char({bytes, 2});
+            pair_[code] = uint8_t(actionFor(c));
+            const char16_t to = tables.letter[c.unit];
+            if (pair_[code] == kKeep && to != c.unit) {
+                const std::string encoded = EncodeCp932(std::u16string(1, to));
+                if (encoded.size() == 2) {
+                    letterCode_[code] = uint16_t(uint8_t(encoded[0]) << 8 | uint8_t(encoded[1]));
+                }
             }
         }
     }

@@ -69,15 +69,17 @@ struct Tables {
         FillPairs();
         // Every unit the code page decodes to, each ended by a line feed, in one conversion
         // back: a unit iconv cannot encode leaves a bare line feed.
-        std::u16string units;
+        std::u16string units(2 * (128 + 65536), u'\n');
+        size_t count = 0;
         for (int b = 0x80; b < 0x100; ++b) {
             if (kind[b] == kSingle)
-                units += {single[b], u'\n'};
+                units[2 * count++] = single[b];
         }
         for (char16_t unit : pair) {
             if (unit != 0)
-                units += {unit, u'\n'};
+                units[2 * count++] = unit;
         }
+        units.resize(2 * count);
         const std::string codes =
             ConvertAll("CP932//IGNORE", "UTF-16LE", reinterpret_cast<const char*>(units.data()),
                        units.size() * 2, 2);
@@ -96,12 +98,14 @@ struct Tables {
     void FillPairs() {
         std::string codes;
         std::vector<uint16_t> order;
+        codes.reserve(3 * 128 * 192);
+        order.reserve(128 * 192);
         for (int lead = 0x80; lead < 0x100; ++lead) {
             if (kind[lead] != kLead)
                 continue;
             for (int trail = 0x40; trail < 0x100; ++trail) {
                 if (CanTrail(uint8_t(trail))) {
-                    codes += {char(lead), char(trail), '\n'};
+                    codes.append({char(lead), char(trail), '\n'});
                     order.push_back(uint16_t(lead * 256 + trail));
                 }
             }
