@@ -71,24 +71,24 @@ TARGET size_t ConvertUtf8WindowsAvx512(unsigned char* text, size_t size, const u
         }
         const __m512i a1 = _mm512_permutex2var_epi8(window, toAhead1, next);
         const __m512i a2 = _mm512_permutex2var_epi8(window, toAhead2, next);
-        // Brackets stand where their first byte does.
-        const uint64_t e3 = Equal(window, 0xE3), e380 = e3 & _mm512_cmpeq_epi8_mask(a1, top);
-        const uint64_t wide = Equal(window, 0xEF) & Equal(a1, 0xBC);
-        const uint64_t square = Equal(window, '[') | Equal(window, ']');
-        uint64_t open = 0, close = 0;
-        if (direction != 0) {
-            open = e380 & Equal(a2, 0x8C);
-            close = e380 & Equal(a2, 0x8D);
-        } else if ((e380 | wide | square) != 0) {  // most windows hold nothing like a bracket
-            // 「」『』【】 are E3 80 8C to E3 80 91, the openers even; ［］ EF BC BB and BD.
-            const uint64_t corner = e380 & Below(a2, 0x8C, 6);
-            const uint64_t odd = _mm512_test_epi8_mask(a2, _mm512_set1_epi8(1));
-            open = (corner & ~odd) | (wide & Equal(a2, 0xBB)) | (square & Equal(window, '['));
-            close = (corner & odd) | (wide & Equal(a2, 0xBD)) | (square & ~Equal(window, '['));
+        // Brackets stand where their first byte does: 「」 are E3 80 8C and 8D, and in direction
+        // 0 also 『』【】 (to E3 80 91, the openers even), ［］ (EF BC BB and BD) and [ ].
+        const uint64_t e3 = Equal(window, 0xE3);
+        const uint64_t corner =
+            e3 & _mm512_cmpeq_epi8_mask(a1, top) & Below(a2, 0x8C, direction == 0 ? 6 : 2);
+        uint64_t brackets = corner, wideOpen = 0, squareOpen = 0;
+        if (direction == 0) {
+            const uint64_t wide = Equal(window, 0xEF) & Equal(a1, 0xBC);
+            wideOpen = wide & Equal(a2, 0xBB);
+            squareOpen = Equal(window, '[');
+            brackets |= wideOpen | (wide & Equal(a2, 0xBD)) | squareOpen | Equal(window, ']');
         }
-        // Most windows hold no bracket, and then the state before is the state throughout.
-        const uint64_t copied =
-            (open | close) == 0 ? uint64_t(0) - uint64_t(state) : BracketSpans(open, close, state);
+        uint64_t copied = uint64_t(0) - uint64_t(state);  // most windows hold no bracket
+        if (brackets != 0) {
+            const uint64_t odd = _mm512_test_epi8_mask(a2, _mm512_set1_epi8(1));
+            const uint64_t open = (corner & ~odd) | wideOpen | squareOpen;
+            copied = BracketSpans(open, brackets & ~open, state);
+        }
         // The first bytes of U+3000 to U+30FF (E3 80 to E3 83), outside brackets.
         const uint64_t letters = e3 & Below(a1, 0x80, 4) & ~copied;
         if (letters != 0) {
