@@ -3,7 +3,6 @@
 #include "platform/ansi/cp932.h"
 
 #include <algorithm>
-#include <string>
 
 namespace {
 
@@ -35,26 +34,33 @@ Cp932Pass::Cp932Pass(int direction, bool katakana)
     for (unsigned code = 0; code < 65536; ++code) {
         letterCode_[code] = uint16_t(code);
     }
-    // Only codes led by a lead byte are two bytes; the run of them stops at any other.
+    // Only codes led by a lead byte are two bytes; the run of them stops at any other. Each
+    // letter the pass writes is a kana, and each kana has one code, the first that decodes to it:
+    // so the pass needs no encoder.
     std::fill_n(pair_.get(), 65536, uint8_t(kUndefined));
-    for (unsigned lead = 0x81; lead <= 0xFC; ++lead) {
-        for (unsigned trail = 0x40; trail <= 0xFC; ++trail) {
-            if (!IsLead(lead) || !CanTrail(trail)) {
-                continue;
-            }
-            const unsigned code = lead << 8 | trail;
-            const char bytes[2] = {char(lead), char(trail)};
-            const Cp932Char c = DecodeCp932Char({bytes, 2});
-            pair_[code] = uint8_t(actionFor(c));
-            const char16_t to = tables.letter[c.unit];
-            if (pair_[code] == kKeep && to != c.unit) {
-                const std::string encoded = EncodeCp932(std::u16string(1, to));
-                if (encoded.size() == 2) {
-                    letterCode_[code] = uint16_t(uint8_t(encoded[0]) << 8 | uint8_t(encoded[1]));
+    uint16_t blockCode[256] = {};  // of U+3000 to U+30FF
+    const auto eachCode = [](auto&& take) {
+        for (unsigned lead = 0x81; lead <= 0xFC; ++lead) {
+            for (unsigned trail = 0x40; trail <= 0xFC; ++trail) {
+                if (IsLead(lead) && CanTrail(trail)) {
+                    const char bytes[2] = {char(lead), char(trail)};
+                    take(lead << 8 | trail, DecodeCp932Char({bytes, 2}));
                 }
             }
         }
-    }
+    };
+    eachCode([&](unsigned code, const Cp932Char& c) {
+        pair_[code] = uint8_t(actionFor(c));
+        if (c.defined && c.unit >> 8 == 0x30 && blockCode[c.unit & 0xFF] == 0) {
+            blockCode[c.unit & 0xFF] = uint16_t(code);
+        }
+    });
+    eachCode([&](unsigned code, const Cp932Char& c) {
+        const char16_t to = tables.letter[c.unit];
+        if (pair_[code] == kKeep && to != c.unit && blockCode[to & 0xFF] != 0) {
+            letterCode_[code] = blockCode[to & 0xFF];
+        }
+    });
 }
 
 size_t Cp932Pass::Convert(char* piece, size_t size, bool last) {
