@@ -4,6 +4,23 @@
 #include <cstring>
 #include <memory>
 
+size_t SkipPlainAscii(const unsigned char* text, size_t i, size_t size) {
+    constexpr uint64_t kOnes = 0x0101010101010101, kHigh = 0x8080808080808080;
+    const auto hasByte = [](uint64_t word, uint8_t byte) {
+        const uint64_t x = word ^ (kOnes * byte);
+        return ((x - kOnes) & ~x & kHigh) != 0;
+    };
+    while (size - i >= 8) {
+        uint64_t word;
+        std::memcpy(&word, text + i, 8);
+        if ((word & kHigh) != 0 || hasByte(word, '[') || hasByte(word, ']')) {
+            break;
+        }
+        i += 8;
+    }
+    return i;
+}
+
 StreamResult ConvertStream(BytePass& pass, std::FILE* in, std::FILE* out) {
     const auto buffer = std::make_unique<char[]>(kReadSize);
     size_t kept = 0;  // a sequence cut off by the last read, moved to the front

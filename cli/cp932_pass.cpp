@@ -2,53 +2,136 @@
 
 #include "platform/ansi/cp932.h"
 
-#include <string>
+#include <algorithm>
 
 namespace {
 
-bool IsLead(uint8_t b) {
-    return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC);
+bool IsLead(unsigned b) {
+    return uint8_t((b ^ 0x20) - 0xA1) < 0x3C;  // 0x81 to 0x9F and 0xE0 to 0xFC
+}
+
+bool CanTrail(unsigned b) {
+    return (b >= 0x40 && b <= 0x7E) || (b >= 0x80 && b <= 0xFC);
 }
 
 }  // namespace
 
 Cp932Pass::Cp932Pass(int direction, bool katakana)
-    : tables_(TablesFor(direction, katakana)), letterCode_(std::make_unique<uint16_t[]>(65536)) {
-    for (uint32_t code = 0; code < 65536; ++code) {
-        letterCode_[code] = uint16_t(code);
-        const char bytes[2] = {char(code >> 8), char(code & 0xFF)};
-        const Cp932Char c = DecodeCp932Char(std::string_view(bytes, 2));
-        if (!c.defined || c.length != 2) {
-            continue;
+    : pair_(std::make_unique<uint8_t[]>(65536)), letterCode_(std::make_unique<uint16_t[]>(65536)) {
+    const PassTables tables = TablesFor(direction, katakana);
+    const auto actionFor = [&](const Cp932Char& c) {
+        if (!c.defined) {
+            return kUndefined;
         }
-        const std::string to = EncodeCp932(std::u16string(1, tables_.letter[c.unit]));
-        if (to.size() == 2) {
-            letterCode_[code] = uint16_t(uint8_t(to[0]) << 8 | uint8_t(to[1]));
-        }
+        const uint8_t bracket = tables.bracket[c.unit];
+        return bracket == 1 ? kOpen : bracket == 2 ? kClose : kKeep;
+    };
+    // Single bytes (ASCII, half-width katakana) hold no letter of the table.
+    for (unsigned b = 0; b < 256; ++b) {
+        const char byte = char(b);
+        single_[b] = IsLead(b) ? uint8_t(kLead) : uint8_t(actionFor(DecodeCp932Char({&byte, 1})));
     }
+    for (unsigned code = 0; code < 65536; ++code) {
+        letterCode_[code] = uint16_t(code);
+    }
+    // Only codes led by a lead byte are two bytes; the run of them stops at any other. Each
+    // letter the pass writes is a kana, and each kana has one code, the first that decodes to it:
+    // so the pass needs no encoder.
+    std::fill_n(pair_.get(), 65536, uint8_t(kUndefined));
+    uint16_t blockCode[256] = {};  // of U+3000 to U+30FF
+    const auto eachCode = [](auto&& take) {
+        for (unsigned lead = 0x81; lead <= 0xFC; ++lead) {
+            for (unsigned trail = 0x40; trail <= 0xFC; ++trail) {
+                if (IsLead(lead) && CanTrail(trail)) {
+                    const char bytes[2] = {char(lead), char(trail)};
+                    take(lead << 8 | trail, DecodeCp932Char({bytes, 2}));
+                }
+            }
+        }
+    };
+    eachCode([&](unsigned code, const Cp932Char& c) {
+        pair_[code] = uint8_t(actionFor(c));
+        if (c.defined && c.unit >> 8 == 0x30 && blockCode[c.unit & 0xFF] == 0) {
+            blockCode[c.unit & 0xFF] = uint16_t(code);
+        }
+    });
+    eachCode([&](unsigned code, const Cp932Char& c) {
+        const char16_t to = tables.letter[c.unit];
+        if (pair_[code] == kKeep && to != c.unit && blockCode[to & 0xFF] != 0) {
+            letterCode_[code] = blockCode[to & 0xFF];
+        }
+    });
 }
 
 size_t Cp932Pass::Convert(char* piece, size_t size, bool last) {
+    // Locals, so that stores through the byte pointer need not reload them.
+    const uint8_t* pairs = pair_.get();
+    const uint16_t* letterCode = letterCode_.get();
+    bool flag = passThrough_;
     auto* p = reinterpret_cast<unsigned char*>(piece);
     size_t i = 0;
     while (i < size) {
-        // A lead byte that ends the piece waits for its trail byte in the next one.
-        if (i + 1 == size && !last && IsLead(p[i])) {
+        // A run of double-byte codes that are neither brackets nor undefined, the common case,
+        // with one table lookup of each and few branches.
+        if (!flag) {
+            while (size - i >= 2 && IsLead(p[i])) {
+                const unsigned code = p[i] << 8 | p[i + 1];
+                if (pairs[code] != kKeep) {
+                    break;
+                }
+                const uint16_t to = letterCode[code];
+                p[i] = uint8_t(to >> 8);
+                p[i + 1] = uint8_t(to & 0xFF);
+                i += 2;
+            }
+        } else {
+            while (size - i >= 2 && IsLead(p[i]) && pairs[p[i] << 8 | p[i + 1]] == kKeep) {
+                i += 2;
+            }
+        }
+        if (i == size) {
             break;
         }
-        const Cp932Char c = DecodeCp932Char(std::string_view(piece + i, size - i));
-        if (!c.defined) {
-            if (firstInvalid_ < 0) {
-                firstInvalid_ = int64_t(offset_ + i);
+        if (p[i] < 0x80) {
+            i = SkipPlainAscii(p, i, size);
+            if (i == size) {
+                break;
             }
-        } else if (tables_.Next(c.unit, passThrough_) != c.unit && c.length == 2) {
-            // Single bytes (ASCII, half-width katakana) hold no letter of the table.
-            const uint16_t to = letterCode_[p[i] << 8 | p[i + 1]];
-            p[i] = uint8_t(to >> 8);
-            p[i + 1] = uint8_t(to & 0xFF);
         }
-        i += c.length;
+        const size_t start = i;
+        uint8_t action = single_[p[i]];
+        if (action == kLead) {
+            if (i + 1 == size) {
+                // A lead byte that ends the piece waits for its trail byte in the next one.
+                if (!last) {
+                    break;
+                }
+                action = kUndefined;
+            } else if (CanTrail(p[i + 1])) {
+                const unsigned code = p[i] << 8 | p[i + 1];
+                action = pairs[code];
+                // Kanji and kana mixed would make a branch on the letter a coin toss. Brackets
+                // keep their code, so the state before one does as well as the state after.
+                const uint16_t to = flag ? uint16_t(code) : letterCode[code];
+                p[i] = uint8_t(to >> 8);
+                p[i + 1] = uint8_t(to & 0xFF);
+                ++i;
+            } else {
+                action = kUndefined;  // taken alone, so that a line end after it stays
+            }
+        }
+        if (action != kKeep) {
+            if (action == kUndefined) {
+                if (firstInvalid_ < 0) {
+                    firstInvalid_ = int64_t(offset_ + start);
+                }
+            } else {
+                flag = action == kOpen;
+            }
+        }
+        ++i;
     }
+    passThrough_ = flag;
     offset_ += i;
     return i;
 }

@@ -18,7 +18,12 @@ class Cp932Pass : public BytePass {
     size_t Convert(char* piece, size_t size, bool last) override;
 
   private:
-    PassTables tables_;
-    // The code of each double-byte letter after conversion, by its own code (lead * 256 + trail).
+    // What the pass does with a character, by its first byte alone (kLead: look at both) or by
+    // both (lead * 256 + trail).
+    // Letters are kept too: outside brackets they take the code of letterCode_.
+    enum Action : uint8_t { kKeep, kOpen, kClose, kUndefined, kLead };
+    uint8_t single_[256];
+    std::unique_ptr<uint8_t[]> pair_;
+    // The code each double-byte code takes outside brackets, by its own (lead * 256 + trail).
     std::unique_ptr<uint16_t[]> letterCode_;
 };

@@ -1,5 +1,6 @@
 // albhed: the conversion as a filter, from files or standard input to standard output.
 #include "cli/cp932_pass.h"
+#include "cli/output_pipe.h"
 #include "cli/utf8_pass.h"
 
 #include <cerrno>
@@ -14,16 +15,20 @@
 namespace {
 
 constexpr char kUsage[] =
-    "使い方: albhed [-r] [-k] [-e utf-8|cp932] [ファイル...]\n"
-    "Usage: albhed [-r] [-k] [-e utf-8|cp932] [FILE...]\n"
+    "使い方: albhed [-r] [-k] [-e utf-8|cp932] [--each] [ファイル...]\n"
+    "Usage: albhed [-r] [-k] [-e utf-8|cp932] [--each] [FILE...]\n"
     "\n"
     "かなの文章をアルベド語に変換して標準出力に書きます。ファイルがないか - のときは\n"
-    "標準入力を読みます。かっこの中はそのまま写します。\n"
+    "標準入力を読みます。かっこの中はそのまま写します。ファイルはつなげて一つの文章と\n"
+    "して変換するので、閉じていないかっこは次のファイルに続きます。\n"
     "Converts kana text to アルベド語 and writes it to standard output. With no FILE, or\n"
-    "when FILE is -, reads standard input. Text in brackets is copied unchanged.\n"
+    "when FILE is -, reads standard input. Text in brackets is copied unchanged. The files\n"
+    "are converted as one text, so a bracket left open goes on into the next file.\n"
     "\n"
     "  -r, --reverse         アルベド語→日本語 / アルベド語 to Japanese\n"
     "  -k, --katakana        カタカナ変換もする / also convert katakana\n"
+    "      --each            ファイルごとに別の文章として変換する (かっこは各ファイルで閉じる) /\n"
+    "                        convert each file as a text of its own (brackets end with it)\n"
     "  -e, --encoding=ENC    文字コード: utf-8 (既定) か cp932 (Shift_JIS) /\n"
     "                        text encoding: utf-8 (default) or cp932 (Shift_JIS)\n"
     "  -h, --help            この説明 / show this help\n"
@@ -34,6 +39,7 @@ enum class Encoding { kUtf8, kCp932 };
 struct Options {
     int direction = 0;
     bool katakana = false;
+    bool each = false;  // one text per file
     Encoding encoding = Encoding::kUtf8;
     std::vector<const char*> files;
 };
@@ -75,6 +81,8 @@ Parsed Parse(int argc, char** argv, Options& options) {
             options.direction = 1;
         } else if (arg == "--katakana") {
             options.katakana = true;
+        } else if (arg == "--each") {
+            options.each = true;
         } else if (arg.starts_with("--encoding=")) {
             if (!ParseEncoding(argv[i] + 11, options.encoding)) {
                 return Parsed::kBad;
@@ -191,8 +199,9 @@ FileEnd ConvertFile(BytePass& pass, Encoding encoding, const char* name) {
 
 int main(int argc, char** argv) {
 #ifdef SIGPIPE
-    // A reader that went away shows as a failed write, reported like any other.
-    std::signal(SIGPIPE, SIG_IGN);
+    // A reader that went away ends albhed at once and quietly, as it ends cat, even where the
+    // parent left the signal ignored; other failed writes are reported.
+    std::signal(SIGPIPE, SIG_DFL);
 #endif
     Options options;
     switch (Parse(argc, argv, options)) {
@@ -210,6 +219,7 @@ int main(int argc, char** argv) {
     }
     Unbuffer(stdin);
     Unbuffer(stdout);
+    GrowOutputPipe(kReadSize);
     std::unique_ptr<BytePass> pass;
     if (options.encoding == Encoding::kCp932) {
         pass = std::make_unique<Cp932Pass>(options.direction, options.katakana);
@@ -218,6 +228,9 @@ int main(int argc, char** argv) {
     }
     int status = 0;
     for (const char* name : options.files) {
+        if (options.each) {
+            pass->NextText();
+        }
         const FileEnd end = ConvertFile(*pass, options.encoding, name);
         if (end == FileEnd::kWriteFailed) {
             return 1;

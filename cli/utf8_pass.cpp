@@ -1,5 +1,8 @@
 #include "utf8_pass.h"
 
+#include "cli/utf8_windows.h"
+
+#include <algorithm>
 #include <cstring>
 #include <memory>
 
@@ -33,10 +36,16 @@ uint16_t TrailingBytes(uint32_t c) {
     return trail;
 }
 
+// How far the scalar loop goes before the faster ways are tried again.
+constexpr size_t kScalarStretch = 64;
+
 }  // namespace
 
-Utf8Pass::Utf8Pass(int direction, bool katakana)
-    : tables_(TablesFor(direction, katakana)), kana_(std::make_unique<uint16_t[]>(65536)) {
+Utf8Pass::Utf8Pass(int direction, bool katakana, VectorPath path)
+    : tables_(TablesFor(direction, katakana)),
+      direction_(direction == 0 ? 0 : 1),
+      path_(path),
+      kana_(std::make_unique<uint16_t[]>(65536)) {
     // Only units that are no bracket and stay under the same lead byte take the shortcut; 0 sends
     // the others the long way.
     for (uint32_t c = 0x3000; c < 0x4000; ++c) {
@@ -54,7 +63,19 @@ size_t Utf8Pass::Convert(char* piece, size_t size, bool last) {
     bool flag = passThrough_;
     auto* p = reinterpret_cast<unsigned char*>(piece);
     size_t i = 0;
+    size_t stop = 0;
     while (i < size) {
+        if (i >= stop) {
+            if (path_ == VectorPath::kAvx512) {
+                i += ConvertUtf8WindowsAvx512(p + i, size - i, t.kana, direction_, flag);
+            } else {
+                i = SkipPlainAscii(p, i, size);
+            }
+            stop = std::min(size, i + kScalarStretch);
+            if (i == size) {
+                break;
+            }
+        }
         const unsigned lead = p[i];
         // A run of kana, their trailing bytes straight to those of the letters the pass writes.
         if (lead == kKanaLead) {

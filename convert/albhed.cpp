@@ -1,8 +1,9 @@
 #include "albhed.h"
 
+#include "convert/unit_blocks.h"
+
 #include <array>
 #include <cstdint>
-#include <vector>
 
 namespace {
 
@@ -29,40 +30,55 @@ constexpr char16_t FoldToKatakana(char16_t c) {
 constexpr std::u16string_view kOpeners[2] = {u"「『【［[", u"「"};
 constexpr std::u16string_view kClosers[2] = {u"」』】］]", u"」"};
 
-// Every answer indexed by code point, so the pass does one load per unit and no search.
+// Every answer for one direction and option indexed by code point, so the pass does one load
+// per unit and no search. Each is built when first asked for, so that a filter starts without
+// building the three it does not use.
 struct Tables {
-    std::array<char16_t, 65536> letter[2][2];  // [direction][katakana]
-    std::array<uint8_t, 65536> bracket[2];     // [direction]
+    std::array<char16_t, 65536> letter;
+    std::array<uint8_t, 65536> bracket;
+    std::array<uint8_t, 256> kana;  // low bytes of letter from U+3000 on
 
-    Tables() {
-        std::vector<char16_t> pair(65536);
-        for (int d = 0; d < 2; ++d) {
-            const auto from = d == 0 ? kJapanese : kAlbhed;
-            const auto to = d == 0 ? kAlbhed : kJapanese;
-            for (uint32_t c = 0; c < 65536; ++c)
-                pair[c] = char16_t(c);
-            for (size_t n = 0; n < from.size(); ++n)
-                pair[from[n]] = to[n];
-            for (int k = 0; k < 2; ++k) {
-                for (uint32_t c = 0; c < 65536; ++c) {
-                    char16_t u = char16_t(c);
-                    if (k) {
-                        u = d == 0 ? FoldToHiragana(u) : FoldToKatakana(u);
-                    }
-                    letter[d][k][c] = pair[u];
-                }
+    Tables(int d, bool katakana) {
+        const auto from = d == 0 ? kJapanese : kAlbhed;
+        const auto to = d == 0 ? kAlbhed : kJapanese;
+        for (uint32_t c = 0; c < 65536; ++c)
+            letter[c] = char16_t(c);
+        for (size_t n = 0; n < from.size(); ++n)
+            letter[from[n]] = to[n];
+        if (katakana) {
+            // The fold only moves kana, and within the block of U+3000 to U+30FF.
+            for (uint32_t c = 0x3000; c < 0x3100; ++c) {
+                const char16_t u =
+                    d == 0 ? FoldToHiragana(char16_t(c)) : FoldToKatakana(char16_t(c));
+                const char16_t paired =
+                    from.find(u) != std::u16string_view::npos ? to[from.find(u)] : u;
+                letter[c] = paired;
             }
-            bracket[d].fill(0);
-            for (char16_t c : kOpeners[d])
-                bracket[d][c] = 1;
-            for (char16_t c : kClosers[d])
-                bracket[d][c] = 2;
         }
+        for (uint32_t c = 0; c < 256; ++c)
+            kana[c] = uint8_t(letter[0x3000 + c]);
+        bracket.fill(0);
+        for (char16_t c : kOpeners[d])
+            bracket[c] = 1;
+        for (char16_t c : kClosers[d])
+            bracket[c] = 2;
     }
 };
 
-const Tables& tables() {
-    static const Tables t;
+const Tables& tables(int d, bool katakana) {
+    if (d == 0) {
+        if (katakana) {
+            static const Tables t(0, true);
+            return t;
+        }
+        static const Tables t(0, false);
+        return t;
+    }
+    if (katakana) {
+        static const Tables t(1, true);
+        return t;
+    }
+    static const Tables t(1, false);
     return t;
 }
 
@@ -73,26 +89,30 @@ int DirectionIndex(int direction) {
 }  // namespace
 
 char16_t ToAlbhed(char16_t letter, bool katakana) {
-    return tables().letter[0][katakana][letter];
+    return tables(0, katakana).letter[letter];
 }
 
 char16_t FromAlbhed(char16_t letter, bool katakana) {
-    return tables().letter[1][katakana][letter];
+    return tables(1, katakana).letter[letter];
 }
 
 PassTables TablesFor(int direction, bool katakana) {
-    const Tables& t = tables();
-    const int d = DirectionIndex(direction);
-    return {t.letter[d][katakana].data(), t.bracket[d].data()};
+    const Tables& t = tables(DirectionIndex(direction), katakana);
+    return {t.letter.data(), t.bracket.data(), t.kana.data()};
 }
 
 void ConvertInto(std::u16string_view text, char16_t* out, int direction, bool katakana,
-                 bool& passThrough) {
+                 bool& passThrough, VectorPath path) {
     const PassTables t = TablesFor(direction, katakana);
     bool flag = passThrough;
     const size_t n = text.size();
-    for (size_t i = 0; i < n; ++i)
-        out[i] = t.Next(text[i], flag);
+    const char16_t* in = text.data();
+    size_t i = 0;
+    if (path == VectorPath::kAvx512) {
+        i = ConvertUnitBlocksAvx512(in, out, n, t.kana, direction == 0 ? 0 : 1, flag);
+    }
+    for (; i < n; ++i)
+        out[i] = t.Next(in[i], flag);
     passThrough = flag;
 }
 

@@ -11,7 +11,7 @@ dir=build-fuzz
 if [ ! -f "$dir/build.ninja" ]; then
     CC=clang CXX=clang++ cmake -S . -B "$dir" -G Ninja -DMOJI_FUZZ=ON >/dev/null
 fi
-targets=(fuzz_profile fuzz_codec fuzz_lines)
+targets=(fuzz_profile fuzz_codec fuzz_lines fuzz_filter)
 cmake --build "$dir" --target "${targets[@]}"
 mkdir -p "$dir/crashes"
 
@@ -27,6 +27,9 @@ seed fuzz_codec kana '\x82\xa0\x83\x41\x83\x5c\x81\x60\x87\x40\xfa\x40\xb1\x81'
 seed fuzz_lines utf8 '\xef\xbb\xbf\xe3\x81\x82\r\n\xf0\x9f\x98\x80\r'
 seed fuzz_lines utf16 '\xff\xfeB0\r\x00\n\x00'
 seed fuzz_lines cp932 '\x82\xa0\r\n\x82\xa2\n\r'
+# fuzz_filter takes an options byte and two bytes of the cut before the text.
+seed fuzz_filter utf8 '\x00\x05\x00\xe3\x81\x8b\xe3\x80\x8c\xe3\x81\x82\xe3\x80\x8dabc[x]\xef\xbc\xbb\xe3\x82\xa2\n'
+seed fuzz_filter cp932 '\x03\x02\x00\x82\xa9\x81\x75\x82\xa0\x81\x76\x83\x41[x]\x85\x40'
 
 pids=()
 for t in "${targets[@]}"; do

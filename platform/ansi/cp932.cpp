@@ -2,8 +2,12 @@
 
 #include <iconv.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
+#include <cstring>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -25,33 +29,53 @@ int Convert(iconv_t cd, const char* in, size_t inLength, char* out, size_t outSi
     return int(outSize - outLeft);
 }
 
+// One conversion of all of in, skipping what iconv cannot convert; step is the size of one unit
+// of in.
+std::string ConvertAll(const char* to, const char* from, const char* in, size_t size, size_t step) {
+    std::string out;
+    const iconv_t cd = iconv_open(to, from);
+    if (cd == iconv_t(-1))
+        return out;
+    out.resize(size * 2 + 16);
+    char* inPtr = const_cast<char*>(in);
+    size_t inLeft = size;
+    char* outPtr = out.data();
+    size_t outLeft = out.size();
+    while (inLeft > 0 && iconv(cd, &inPtr, &inLeft, &outPtr, &outLeft) == size_t(-1) &&
+           errno == EILSEQ) {
+        // Where //IGNORE is not understood: go on after the unit it stopped at.
+        const size_t skip = std::min(inLeft, step);
+        inPtr += skip;
+        inLeft -= skip;
+    }
+    out.resize(out.size() - outLeft);
+    iconv_close(cd);
+    return out;
+}
+
+// The decoding tables, from a few hundred conversions of single bytes and one of all codes of
+// two bytes, so that they take little of albhed's start.
 struct Tables {
     enum : uint8_t { kUndefinedByte, kSingle, kLead };
     std::array<uint8_t, 256> kind{};
     std::array<char16_t, 256> single{};
     std::array<char16_t, 65536> pair{};  // by lead * 256 + trail; 0 where undefined
-    std::array<uint16_t, 65536> code{};  // by unit; a byte, lead * 256 + trail, or kNoCode
 
     Tables() {
         single.fill(kUndefined);
-        code.fill(kNoCode);
         // ASCII holds even where iconv is missing.
         for (int b = 0; b < 0x80; ++b) {
             kind[b] = kSingle;
             single[b] = char16_t(b);
-            code[b] = uint16_t(b);
         }
         iconv_t decoder = iconv_open("UTF-16LE", "CP932");
-        iconv_t encoder = iconv_open("CP932", "UTF-16LE");
-        if (decoder != iconv_t(-1) && encoder != iconv_t(-1))
-            Fill(decoder, encoder);
-        if (decoder != iconv_t(-1))
+        if (decoder != iconv_t(-1)) {
+            Fill(decoder);
             iconv_close(decoder);
-        if (encoder != iconv_t(-1))
-            iconv_close(encoder);
+        }
     }
 
-    void Fill(iconv_t decoder, iconv_t encoder) {
+    void Fill(iconv_t decoder) {
         char out[8];
         for (int b = 0x80; b < 0x100; ++b) {
             const char in = char(b);
@@ -63,45 +87,102 @@ struct Tables {
                 kind[b] = kLead;  // an incomplete sequence: the byte wants a trail byte
             }
         }
+        FillPairs();
+    }
+
+    // Each code of every lead byte, each followed by a line feed, in one conversion: a code that
+    // iconv does not define leaves a bare line feed, which no code of two bytes holds.
+    void FillPairs() {
+        std::string codes;
+        std::vector<uint16_t> order;
+        codes.reserve(3 * 128 * 192);
+        order.reserve(128 * 192);
         for (int lead = 0x80; lead < 0x100; ++lead) {
             if (kind[lead] != kLead)
                 continue;
             for (int trail = 0x40; trail < 0x100; ++trail) {
-                const char in[2] = {char(lead), char(trail)};
-                if (CanTrail(uint8_t(trail)) && Convert(decoder, in, 2, out, sizeof out) == 2)
-                    pair[lead * 256 + trail] = Unit(out);
+                if (CanTrail(uint8_t(trail))) {
+                    codes.append({char(lead), char(trail), '\n'});
+                    order.push_back(uint16_t(lead * 256 + trail));
+                }
             }
         }
-        for (int b = 0x80; b < 0x100; ++b) {
-            if (kind[b] == kSingle)
-                TakeCode(encoder, single[b]);
-        }
-        for (char16_t unit : pair) {
-            if (unit != 0)
-                TakeCode(encoder, unit);
+        const std::string le =
+            ConvertAll("UTF-16LE//IGNORE", "CP932", codes.data(), codes.size(), 1);
+        std::u16string units(le.size() / 2, u'\0');
+        std::memcpy(units.data(), le.data(), units.size() * 2);
+        size_t at = 0;
+        for (uint16_t code : order) {
+            // One unit, then the line feed; anything else leaves the code undefined.
+            const size_t end = units.find(u'\n', at);
+            if (end == std::u16string::npos)
+                break;
+            // A trail byte taken alone after an undefined lead shows as that byte's own
+            // character, never the character of a code of two bytes.
+            const char16_t unit = units[at];
+            if (end == at + 1 && unit >= 0x80 && !(unit >= 0xFF61 && unit <= 0xFF9F))
+                pair[code] = unit;
+            at = end + 1;
         }
     }
 
     static char16_t Unit(const char* le) { return char16_t(uint8_t(le[0]) | uint8_t(le[1]) << 8); }
-
-    // iconv's code for a unit the code page decodes to, kept when it decodes back to it.
-    void TakeCode(iconv_t encoder, char16_t unit) {
-        if (code[unit] != kNoCode)
-            return;
-        const char in[2] = {char(unit & 0xFF), char(unit >> 8)};
-        char out[8] = {};
-        const int n = Convert(encoder, in, 2, out, sizeof out);
-        const uint8_t b0 = uint8_t(out[0]), b1 = uint8_t(out[1]);
-        if (n == 1 && kind[b0] == kSingle && single[b0] == unit)
-            code[unit] = b0;
-        else if (n == 2 && kind[b0] == kLead && pair[b0 * 256 + b1] == unit)
-            code[unit] = uint16_t(b0 * 256 + b1);
-    }
 };
 
 const Tables& tables() {
     static const Tables t;
     return t;
+}
+
+// The encoding table, built apart on first use, as albhed only decodes.
+struct Codes {
+    std::array<uint16_t, 65536> code{};  // by unit; a byte, lead * 256 + trail, or kNoCode
+    const Tables& t = tables();
+
+    Codes() {
+        code.fill(kNoCode);
+        for (int b = 0; b < 0x80; ++b)
+            code[b] = uint16_t(b);
+        // Every unit the code page decodes to, each ended by a line feed, in one conversion
+        // back: a unit iconv cannot encode leaves a bare line feed.
+        std::u16string units;
+        units.reserve(2 * 128 + 2 * 12000);  // about 8000 codes of two bytes
+        for (int b = 0x80; b < 0x100; ++b) {
+            if (t.kind[b] == Tables::kSingle)
+                units.append({t.single[b], u'\n'});
+        }
+        for (char16_t unit : t.pair) {
+            if (unit != 0)
+                units.append({unit, u'\n'});
+        }
+        const std::string codes =
+            ConvertAll("CP932//IGNORE", "UTF-16LE", reinterpret_cast<const char*>(units.data()),
+                       units.size() * 2, 2);
+        size_t from = 0;
+        for (size_t k = 0; k < units.size(); k += 2) {
+            const size_t end = codes.find('\n', from);
+            if (end == std::string::npos)
+                break;
+            TakeCode(units[k], std::string_view(codes).substr(from, end - from));
+            from = end + 1;
+        }
+    }
+
+    // iconv's code for a unit the code page decodes to, kept when it decodes back to it.
+    void TakeCode(char16_t unit, std::string_view bytes) {
+        if (code[unit] != kNoCode || bytes.empty())
+            return;
+        const uint8_t b0 = uint8_t(bytes[0]), b1 = bytes.size() > 1 ? uint8_t(bytes[1]) : 0;
+        if (bytes.size() == 1 && t.kind[b0] == Tables::kSingle && t.single[b0] == unit)
+            code[unit] = b0;
+        else if (bytes.size() == 2 && t.kind[b0] == Tables::kLead && t.pair[b0 * 256 + b1] == unit)
+            code[unit] = uint16_t(b0 * 256 + b1);
+    }
+};
+
+const Codes& codes() {
+    static const Codes c;
+    return c;
 }
 
 bool IsHighSurrogate(char16_t u) {
@@ -142,7 +223,7 @@ std::u16string DecodeCp932(std::string_view bytes) {
 }
 
 std::string EncodeCp932(std::u16string_view text) {
-    const Tables& t = tables();
+    const Codes& t = codes();
     std::string bytes;
     bytes.reserve(text.size() * 2);
     for (size_t i = 0; i < text.size(); ++i) {
@@ -162,7 +243,7 @@ std::string EncodeCp932(std::u16string_view text) {
 }
 
 bool Cp932CanEncode(std::u16string_view text) {
-    const Tables& t = tables();
+    const Codes& t = codes();
     for (char16_t unit : text) {
         if (t.code[unit] == kNoCode)
             return false;

@@ -83,7 +83,7 @@ class Albhed : public testing::Test {
     fs::path dir_;
 };
 
-TEST_F(Albhed, ConvertsStandardInputAndFilesAsOneText) {
+TEST_F(Albhed, ConvertsStandardInputAndFilesAsOneTextOrEachAsItsOwn) {
     const std::string a = File("a", "か「か\n");
     const std::string b = File("b", "か」か\r\n");
     ExpectRuns({
@@ -96,6 +96,8 @@ TEST_F(Albhed, ConvertsStandardInputAndFilesAsOneText) {
         {"-rk", "あち\n", "かき\n"},
         {"--katakana --reverse", "あち\n", "かき\n"},
         {"-- -", "か", "ア"},
+        {"--each " + a + " " + b, "", "ア「か\nア」ア\r\n"},
+        {"-r --each " + a + " - " + b, "キ」キ\n", "か「か\nし」し\nか」か\r\n"},
     });
 }
 
@@ -217,11 +219,18 @@ TEST_F(Albhed, FailedWritesAreReported) {
         EXPECT_NE(full.err.find("write error: No space left on device"), std::string::npos)
             << full.err;
     }
-    // The reader goes away after one byte, long before the end.
-    const Result closed = Shell("{ " + Quote(ALBHED_PATH) + " " + large + "; echo $? >" +
-                                Quote(Path("status")) + "; } | head -c 1 >/dev/null");
-    EXPECT_EQ(Read("status"), "1\n");
-    EXPECT_NE(closed.err.find("write error: Broken pipe"), std::string::npos) << closed.err;
+}
+
+// A reader that goes away after one byte ends albhed at once, by the signal and quietly, as it
+// ends cat, even where albhed's parent ignores the signal; endless input shows it reads no more.
+TEST_F(Albhed, ReaderThatGoesAwayEndsItQuietly) {
+    for (const char* input : {"yes か | ", "trap '' PIPE; yes か 2>/dev/null | "}) {
+        SCOPED_TRACE(input);
+        const Result closed = Shell(std::string("{ ") + input + Quote(ALBHED_PATH) + "; echo $? >" +
+                                    Quote(Path("status")) + "; } | head -c 1 >/dev/null");
+        EXPECT_EQ(Read("status"), "141\n");
+        EXPECT_EQ(closed.err, "");
+    }
 }
 
 }  // namespace

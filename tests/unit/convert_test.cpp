@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 
 namespace {
@@ -130,6 +131,48 @@ TEST(ConvertText, PiecesCarryTheBracketStateAcrossCalls) {
             ConvertInto(std::u16string_view(text).substr(cut), out.data() + cut, direction, true,
                         passThrough);
             EXPECT_EQ(out, whole) << cut;
+        }
+    }
+}
+
+// Brackets of both directions and the edges of the block the vector paths look up, at every
+// place in their blocks, and pieces that end inside a block or a bracket.
+TEST(ConvertText, EveryVectorPathGivesWhatThePortableOneGives) {
+    const std::u16string letters =
+        u"あかんゔゟ゠アンヴヺヿ\u3000\u3001\u30FF\u3100\u2FFF\u300B\u3012「」『』【】［］[]"
+        u"\uFF3A\uFF3C\uFF3E\u005C\u005E漢a\n\U0001F600\uFFFF";
+    std::mt19937 random(7);
+    for (int brackets : {1, 8, 200}) {
+        std::u16string text(3000, u'\0');
+        for (char16_t& c : text) {
+            // One unit in `brackets` is drawn from the brackets at the end of the list above.
+            c = random() % brackets == 0 ? letters[18 + random() % 10]
+                                         : letters[random() % letters.size()];
+        }
+        for (int direction : {0, 1}) {
+            for (bool katakana : {false, true}) {
+                std::u16string expected(text.size(), u'\0');
+                bool portableState = false;
+                ConvertInto(text, expected.data(), direction, katakana, portableState,
+                            VectorPath::kPortable);
+                for (VectorPath path : AvailablePaths()) {
+                    for (size_t cut : {size_t(0), size_t(31), size_t(33), size_t(1000)}) {
+                        SCOPED_TRACE(testing::Message()
+                                     << "path " << int(path) << " direction " << direction
+                                     << " katakana " << katakana << " brackets " << brackets
+                                     << " cut " << cut);
+                        std::u16string out(text.size(), u'\0');
+                        bool state = false;
+                        const std::u16string_view view(text);
+                        ConvertInto(view.substr(0, cut), out.data(), direction, katakana, state,
+                                    path);
+                        ConvertInto(view.substr(cut), out.data() + cut, direction, katakana, state,
+                                    path);
+                        EXPECT_TRUE(out == expected);
+                        EXPECT_EQ(state, portableState);
+                    }
+                }
+            }
         }
     }
 }

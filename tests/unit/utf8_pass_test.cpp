@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <vector>
 
@@ -67,13 +68,64 @@ TEST(Utf8Pass, MatchesConvertTextOnEveryUnitInAndOutOfBrackets) {
         }
     }
     const std::string in = Utf8(text);
-    for (int direction : {0, 1}) {
-        for (bool katakana : {false, true}) {
-            std::string out = in;
-            Utf8Pass pass(direction, katakana);
-            ASSERT_EQ(pass.Convert(out.data(), out.size(), true), out.size());
-            EXPECT_TRUE(out == Utf8(ConvertText(text, direction, katakana)))
-                << "direction " << direction << " katakana " << katakana;
+    for (VectorPath path : AvailablePaths()) {
+        for (int direction : {0, 1}) {
+            for (bool katakana : {false, true}) {
+                std::string out = in;
+                Utf8Pass pass(direction, katakana, path);
+                ASSERT_EQ(pass.Convert(out.data(), out.size(), true), out.size());
+                EXPECT_TRUE(out == Utf8(ConvertText(text, direction, katakana)))
+                    << "path " << int(path) << " direction " << direction << " katakana "
+                    << katakana;
+            }
+        }
+    }
+}
+
+// Texts of many kinds of character at every place in the vector paths' windows, read in pieces
+// that end inside windows, characters and brackets.
+TEST(Utf8Pass, EveryVectorPathGivesWhatThePortableOneGives) {
+    // Characters the vector windows take, brackets, other characters, bytes that are not UTF-8.
+    const std::vector<std::string> groups[] = {
+        {"あ", "ん", "ゔ", "ア", "ヴ", "ヿ", "\u3000", "。", "\u3100", "\u2FFF", "漢", "\uFFFF",
+         "\uE000", "a", "\n", "\\", "^"},
+        {"「", "」", "『", "』", "【", "】", "［", "］", "[", "]"},
+        {"é", "\U0001F600", "\xE0\xA0\x80", "\xED\x9F\xBF"},
+        {"\xFF", "\x80", "\xE3\x81", "\xC2", "\xED\xA0\x80"},
+    };
+    std::mt19937 random(11);
+    // Per 100 characters: brackets, other characters, bytes that are not UTF-8.
+    const int mixes[][3] = {{2, 0, 0}, {20, 0, 0}, {2, 1, 0}, {10, 5, 2}};
+    for (const auto& mix : mixes) {
+        std::string text;
+        while (text.size() < 4000) {
+            int draw = int(random() % 100), group = 0;
+            for (int g = 0; g < 3; ++g) {
+                if (draw < mix[g]) {
+                    group = g + 1;
+                    break;
+                }
+                draw -= mix[g];
+            }
+            text += groups[group][random() % groups[group].size()];
+        }
+        for (int direction : {0, 1}) {
+            for (bool katakana : {false, true}) {
+                Utf8Pass reference(direction, katakana, VectorPath::kPortable);
+                const std::string expected = ConvertPieces(reference, text, {});
+                for (VectorPath path : AvailablePaths()) {
+                    for (const std::vector<size_t>& ends :
+                         std::vector<std::vector<size_t>>{{}, {1, 63, 64, 65, 200}, {2000}}) {
+                        SCOPED_TRACE(testing::Message()
+                                     << "mix " << mix[0] << " " << mix[1] << " " << mix[2]
+                                     << " path " << int(path) << " direction " << direction
+                                     << " katakana " << katakana << " cuts " << ends.size());
+                        Utf8Pass pass(direction, katakana, path);
+                        EXPECT_TRUE(ConvertPieces(pass, text, ends) == expected);
+                        EXPECT_EQ(pass.FirstInvalid(), reference.FirstInvalid());
+                    }
+                }
+            }
         }
     }
 }
@@ -110,6 +162,37 @@ TEST(Utf8Pass, BytesThatAreNotUtf8PassUnchangedAndLeaveTheBracketAlone) {
             Utf8Pass pass(c.direction, false);
             EXPECT_EQ(ConvertPieces(pass, c.in, ends), c.out);
             EXPECT_EQ(pass.FirstInvalid(), c.firstInvalid);
+        }
+    }
+}
+
+// A character, whole or cut off or broken, across each place where the vector paths' windows
+// meet, with kana around it to convert.
+TEST(Utf8Pass, EveryVectorPathTakesCharactersAcrossItsWindowsEdges) {
+    const std::string middles[] = {"あ",   "「",         "［",           "\xE3\x81",
+                                   "\xE3", "\xE3\x81あ", "\xE3\x81\n",   "\xE3\x81\x82\x82",
+                                   "é",    "\U0001F600", "\xED\xA0\x80", "\xE0\x80\x80"};
+    for (const std::string& middle : middles) {
+        for (size_t at = 56; at < 72; ++at) {
+            std::string text(at % 3, 'a');  // the middle starts at byte at
+            for (size_t k = 0; k < at / 3; ++k) {
+                text += "か";
+            }
+            text += middle;
+            while (text.size() < 300) {
+                text += "き」";
+            }
+            for (int direction : {0, 1}) {
+                Utf8Pass reference(direction, false, VectorPath::kPortable);
+                const std::string expected = ConvertPieces(reference, text, {});
+                for (VectorPath path : AvailablePaths()) {
+                    SCOPED_TRACE(testing::Message() << middle << " at " << at << " path "
+                                                    << int(path) << " direction " << direction);
+                    Utf8Pass pass(direction, false, path);
+                    EXPECT_TRUE(ConvertPieces(pass, text, {}) == expected);
+                    EXPECT_EQ(pass.FirstInvalid(), reference.FirstInvalid());
+                }
+            }
         }
     }
 }
