@@ -1,7 +1,9 @@
 // albhed: the conversion as a filter, from files or standard input to standard output.
 #include "cli/cp932_pass.h"
 #include "cli/output_pipe.h"
+#include "cli/reading_feed.h"
 #include "cli/utf8_pass.h"
+#include "reading/kanji_reading.h"
 
 #include <cerrno>
 #include <csignal>
@@ -15,8 +17,8 @@
 namespace {
 
 constexpr char kUsage[] =
-    "使い方: albhed [-r] [-k] [-e utf-8|cp932] [--each] [ファイル...]\n"
-    "Usage: albhed [-r] [-k] [-e utf-8|cp932] [--each] [FILE...]\n"
+    "使い方: albhed [-r] [-k] [-y] [-e utf-8|cp932] [--each] [ファイル...]\n"
+    "Usage: albhed [-r] [-k] [-y] [-e utf-8|cp932] [--each] [FILE...]\n"
     "\n"
     "かなの文章をアルベド語に変換して標準出力に書きます。ファイルがないか - のときは\n"
     "標準入力を読みます。かっこの中はそのまま写します。ファイルはつなげて一つの文章と\n"
@@ -27,6 +29,8 @@ constexpr char kUsage[] =
     "\n"
     "  -r, --reverse         アルベド語→日本語 / アルベド語 to Japanese\n"
     "  -k, --katakana        カタカナ変換もする / also convert katakana\n"
+    "  -y, --yomi            漢字を読みがなにしてから変換する (MeCab、-r とは使えない) /\n"
+    "                        read kanji as kana first (MeCab; not with -r)\n"
     "      --each            ファイルごとに別の文章として変換する (かっこは各ファイルで閉じる) /\n"
     "                        convert each file as a text of its own (brackets end with it)\n"
     "  -e, --encoding=ENC    文字コード: utf-8 (既定) か cp932 (Shift_JIS) /\n"
@@ -40,6 +44,7 @@ struct Options {
     int direction = 0;
     bool katakana = false;
     bool each = false;  // one text per file
+    bool yomi = false;  // kanji read as kana first
     Encoding encoding = Encoding::kUtf8;
     std::vector<const char*> files;
 };
@@ -81,6 +86,8 @@ Parsed Parse(int argc, char** argv, Options& options) {
             options.direction = 1;
         } else if (arg == "--katakana") {
             options.katakana = true;
+        } else if (arg == "--yomi") {
+            options.yomi = true;
         } else if (arg == "--each") {
             options.each = true;
         } else if (arg.starts_with("--encoding=")) {
@@ -115,6 +122,8 @@ Parsed Parse(int argc, char** argv, Options& options) {
                     options.direction = 1;
                 } else if (letter == 'k') {
                     options.katakana = true;
+                } else if (letter == 'y') {
+                    options.yomi = true;
                 } else if (letter == 'h') {
                     return Parsed::kHelp;
                 } else {
@@ -124,6 +133,13 @@ Parsed Parse(int argc, char** argv, Options& options) {
                 }
             }
         }
+    }
+    if (options.yomi && options.direction != 0) {
+        std::fputs(
+            "albhed: -y は日本語→アルベド語だけです (-r とは使えません) / -y reads kanji "
+            "only from Japanese: it cannot go with -r\n",
+            stderr);
+        return Parsed::kBad;
     }
     if (options.files.empty()) {
         options.files.push_back("-");
@@ -162,7 +178,7 @@ void ReportInvalid(Encoding encoding, const char* name, long long offset) {
 
 // Converts one file, or standard input for "-", into standard output. A file that cannot be read
 // whole, or holds bytes that are not of the encoding, is reported and failed.
-FileEnd ConvertFile(BytePass& pass, Encoding encoding, const char* name) {
+FileEnd ConvertFile(BytePass& pass, ReadingFeed* reading, Encoding encoding, const char* name) {
     std::FILE* in = stdin;
     if (std::strcmp(name, "-") == 0) {
         std::clearerr(stdin);
@@ -173,8 +189,14 @@ FileEnd ConvertFile(BytePass& pass, Encoding encoding, const char* name) {
                      std::strerror(errno));
         return FileEnd::kFailed;
     }
-    pass.NextFile();
-    const StreamResult result = ConvertStream(pass, in, stdout);
+    if (reading != nullptr) {
+        reading->NextFile();
+    } else {
+        pass.NextFile();
+    }
+    const StreamResult result =
+        reading != nullptr ? reading->Convert(in, stdout) : ConvertStream(pass, in, stdout);
+    const int64_t firstInvalid = reading != nullptr ? reading->FirstInvalid() : pass.FirstInvalid();
     if (in != stdin) {
         std::fclose(in);
     }
@@ -183,8 +205,8 @@ FileEnd ConvertFile(BytePass& pass, Encoding encoding, const char* name) {
         return FileEnd::kWriteFailed;
     }
     FileEnd end = FileEnd::kConverted;
-    if (pass.FirstInvalid() >= 0) {
-        ReportInvalid(encoding, name, pass.FirstInvalid());
+    if (firstInvalid >= 0) {
+        ReportInvalid(encoding, name, firstInvalid);
         end = FileEnd::kFailed;
     }
     if (result.end == StreamResult::kReadFailed) {
@@ -217,6 +239,10 @@ int main(int argc, char** argv) {
         case Parsed::kRun:
             break;
     }
+    if (options.yomi && !ReadingAvailable()) {
+        std::fprintf(stderr, "albhed: %s\n", kReadingMissing);
+        return 1;
+    }
     Unbuffer(stdin);
     Unbuffer(stdout);
     GrowOutputPipe(kReadSize);
@@ -226,12 +252,18 @@ int main(int argc, char** argv) {
     } else {
         pass = std::make_unique<Utf8Pass>(options.direction, options.katakana);
     }
+    std::unique_ptr<ReadingFeed> reading;
+    if (options.yomi) {
+        reading = std::make_unique<ReadingFeed>(*pass, options.encoding == Encoding::kCp932);
+    }
     int status = 0;
     for (const char* name : options.files) {
-        if (options.each) {
+        if (options.each && reading) {
+            reading->NextText();
+        } else if (options.each) {
             pass->NextText();
         }
-        const FileEnd end = ConvertFile(*pass, options.encoding, name);
+        const FileEnd end = ConvertFile(*pass, reading.get(), options.encoding, name);
         if (end == FileEnd::kWriteFailed) {
             return 1;
         }

@@ -9,12 +9,6 @@ namespace {
 // MeCab's lattice grows with its input: a longer run is analysed in pieces.
 constexpr size_t kPieceLimit = 64 * 1024;
 
-bool IsKanji(char32_t c) {
-    return (c >= 0x3400 && c <= 0x4DBF) || (c >= 0x4E00 && c <= 0x9FFF) ||
-           (c >= 0xF900 && c <= 0xFAFF) || (c >= 0x20000 && c <= 0x3FFFF) ||
-           (c >= 0x3005 && c <= 0x3007);  // 々 〆 〇
-}
-
 bool HoldsKanji(std::string_view utf8) {
     while (!utf8.empty()) {
         const Utf8Sequence s = NextUtf8Sequence(utf8);
@@ -41,34 +35,29 @@ void AppendHiragana(std::string_view katakana, std::string& out) {
     }
 }
 
-void AnalysePiece(std::string_view piece, std::string& out) {
-    size_t written = 0;
-    const bool analysed = Analyser().Words(piece, [&](const Word& word) {
-        out.append(piece.substr(written, word.offset - written));
-        const std::string_view surface = piece.substr(word.offset, word.length);
-        if (!word.reading.empty() && HoldsKanji(surface)) {
-            AppendHiragana(word.reading, out);
-        } else {
-            out.append(surface);
+// The words of one piece that hold a kanji and have a reading; offsets from base.
+void ReadPiece(std::string_view piece, size_t base, const ReadingEdit& edit) {
+    std::string hiragana;
+    Analyser().Words(piece, [&](const Word& word) {
+        if (!word.reading.empty() && HoldsKanji(piece.substr(word.offset, word.length))) {
+            hiragana.clear();
+            AppendHiragana(word.reading, hiragana);
+            edit(base + word.offset, word.length, hiragana);
         }
-        written = word.offset + word.length;
     });
-    if (!analysed) {
-        written = 0;
-    }
-    out.append(piece.substr(written));
 }
 
 // One run outside brackets and line ends.
-void ReadRun(std::string_view run, std::string& out) {
+void ReadRun(std::string_view text, size_t start, size_t end, const ReadingEdit& edit) {
+    std::string_view run = text.substr(start, end - start);
     if (!HoldsKanji(run)) {
-        out.append(run);
         return;
     }
     while (!run.empty()) {
         const size_t cut = run.size() <= kPieceLimit ? run.size() : ReadingCut(run, kPieceLimit);
-        AnalysePiece(run.substr(0, cut), out);
+        ReadPiece(run.substr(0, cut), start, edit);
         run.remove_prefix(cut);
+        start += cut;
     }
 }
 
@@ -82,7 +71,13 @@ bool ReadingAvailable() {
     return Analyser().Available();
 }
 
-void ReadKanjiInto(std::string_view utf8, std::string& out, bool& passThrough) {
+bool IsKanji(char32_t c) {
+    return (c >= 0x3400 && c <= 0x4DBF) || (c >= 0x4E00 && c <= 0x9FFF) ||
+           (c >= 0xF900 && c <= 0xFAFF) || (c >= 0x20000 && c <= 0x3FFFF) ||
+           (c >= 0x3005 && c <= 0x3007);  // 々 〆 〇
+}
+
+void FindReadings(std::string_view utf8, bool& passThrough, const ReadingEdit& edit) {
     const uint8_t* brackets = TablesFor(0, false).bracket;
     size_t runStart = 0;
     size_t i = 0;
@@ -92,17 +87,25 @@ void ReadKanjiInto(std::string_view utf8, std::string& out, bool& passThrough) {
         const bool lineEnd = s.code == u'\r' || s.code == u'\n' || s.code == 0;
         if (passThrough) {
             passThrough = bracket != 2;
-            out.append(utf8.substr(i, s.length));
             runStart = i + s.length;
         } else if (bracket == 1 || lineEnd || !s.valid) {
-            ReadRun(utf8.substr(runStart, i - runStart), out);
-            out.append(utf8.substr(i, s.length));
+            ReadRun(utf8, runStart, i, edit);
             passThrough = bracket == 1;
             runStart = i + s.length;
         }
         i += s.length;
     }
-    ReadRun(utf8.substr(runStart), out);
+    ReadRun(utf8, runStart, utf8.size(), edit);
+}
+
+void ReadKanjiInto(std::string_view utf8, std::string& out, bool& passThrough) {
+    size_t written = 0;
+    FindReadings(utf8, passThrough, [&](size_t offset, size_t length, std::string_view hiragana) {
+        out.append(utf8.substr(written, offset - written));
+        out.append(hiragana);
+        written = offset + length;
+    });
+    out.append(utf8.substr(written));
 }
 
 std::string ReadKanji(std::string_view utf8) {

@@ -2,6 +2,7 @@
 // hiragana, everything else stays as written.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -18,8 +19,16 @@ extern const char* const kReadingMissing;
 // the text comes out unchanged.
 void ReadKanjiInto(std::string_view utf8, std::string& out, bool& passThrough);
 
+// What ReadKanjiInto changes, without the copying: each word to replace, in order, by its place
+// in utf8 and its reading in hiragana (UTF-8).
+using ReadingEdit = std::function<void(size_t offset, size_t length, std::string_view hiragana)>;
+void FindReadings(std::string_view utf8, bool& passThrough, const ReadingEdit& edit);
+
 // The whole of one text.
 std::string ReadKanji(std::string_view utf8);
+
+// The characters a reading replaces: Han ideographs and 々 〆 〇.
+bool IsKanji(char32_t c);
 
 // Where a piece of at most limit bytes of utf8 may end for the analysis: after the last character
 // that is not a kanji, so no word is cut; limit itself (at a character's start) when there is none.

@@ -17,6 +17,7 @@ TEST_PACKAGES=("${BUILD_PACKAGES[@]}"
 # What scripts/deb.sh packs with (dpkg-shlibdeps computes the dependencies).
 DEB_PACKAGES=("${BUILD_PACKAGES[@]}" dpkg-dev)
 # What bench/compare_filters.sh measures albhed against: scripts/deps.sh "${BENCH_PACKAGES[@]}".
-BENCH_PACKAGES=("${BUILD_PACKAGES[@]}" libbenchmark-dev libxcb-damage0-dev time nkf icu-devtools kakasi)
+BENCH_PACKAGES=("${BUILD_PACKAGES[@]}" libbenchmark-dev libxcb-damage0-dev time bc nkf icu-devtools kakasi
+    mecab mecab-ipadic-utf8)
 # What fuzz/run.sh builds with.
 FUZZ_PACKAGES=("${BUILD_PACKAGES[@]}" libgtest-dev clang libclang-rt-dev)

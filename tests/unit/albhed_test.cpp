@@ -1,6 +1,8 @@
 // albhed run as a process on files made for each test.
+#include "cli/reading_feed.h"
 #include "cli/utf8_pass.h"
 #include "platform/ansi/cp932.h"
+#include "reading/kanji_reading.h"
 
 #include <gtest/gtest.h>
 
@@ -234,3 +236,87 @@ TEST_F(Albhed, ReaderThatGoesAwayEndsItQuietly) {
 }
 
 }  // namespace
+
+// -y: the text converts as its reading in kana would. The readings are the dictionary's own.
+class AlbhedReading : public Albhed {
+  protected:
+    void SetUp() override {
+        Albhed::SetUp();
+        if (!ReadingAvailable()) {
+            GTEST_SKIP() << kReadingMissing;
+        }
+    }
+    // What albhed makes of the kana text with the options.
+    std::string Converted(const std::string& options, const std::string& kana) const {
+        File("kana", kana);
+        return Run(options + " " + Quote(Path("kana"))).out;
+    }
+};
+
+TEST_F(AlbhedReading, KanjiAreReadAsKanaBeforeTheConversion) {
+    const struct {
+        std::string text, kana;
+    } cases[] = {
+        {"今日はいい天気\n", "きょうはいいてんき\n"},
+        {"「東京」へ行く\r\n大阪\r", "「東京」へいく\r\nおおさか\r"},
+        {"漢字「\n東京」雨\n", "かんじ「\n東京」あめ\n"},  // a bracket stays open across lines
+        {"\xFF天気\n", "\xFFてんき\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        File("stdin", c.text);
+        const Result r = Run("-y <" + Quote(Path("stdin")));
+        EXPECT_EQ(r.out, Converted("", c.kana));
+        EXPECT_EQ(Run("--yomi -k <" + Quote(Path("stdin"))).out, Converted("-k", c.kana));
+    }
+    // The invalid byte is reported at its place in the file as read.
+    File("stdin", "天気\xFF\n");
+    EXPECT_NE(Run("-y <" + Quote(Path("stdin"))).err.find("offset 6,"), std::string::npos);
+}
+
+TEST_F(AlbhedReading, CodePage932KeepsEveryByteItDoesNotRead) {
+    // 0xED40 is a kanji of the NEC-selected rows that the code page also has at 0xFA5C: its
+    // bytes stay as they were, though the word holding it is unknown and kept as written.
+    const std::string text = EncodeCp932(u"今日は天気「東京」\r\n") + "\xED\x40\x82\xA0\x80\r\n";
+    const std::string kana =
+        EncodeCp932(u"きょうはてんき「東京」\r\n") + "\xED\x40\x82\xA0\x80\r\n";
+    File("stdin", text);
+    const Result r = Run("-y -e cp932 <" + Quote(Path("stdin")));
+    EXPECT_EQ(r.out, Converted("-e cp932", kana));
+    EXPECT_NE(r.err.find("offset 24,"), std::string::npos) << r.err;  // the undefined 0x80
+}
+
+TEST_F(AlbhedReading, ALineLongerThanAPieceIsReadWhole) {
+    std::string text, kana;
+    while (text.size() < kLongLine * 3 / 2) {
+        text += "今日は天気です。";
+        kana += "きょうはてんきです。";
+    }
+    File("stdin", text + "\n" + text);
+    EXPECT_EQ(Run("-y <" + Quote(Path("stdin"))).out, Converted("", kana + "\n" + kana));
+}
+
+TEST_F(AlbhedReading, EachFileStartsAnotherTextForTheReadingToo) {
+    const std::string a = File("a", "「天気\n");
+    const std::string b = File("b", "天気\n");
+    EXPECT_EQ(Run("-y " + a + " " + b).out, Converted("", "「天気\n天気\n"));
+    EXPECT_EQ(Run("-y --each " + a + " " + b).out,
+              Converted("", "「天気\n") + Converted("", "てんき\n"));
+}
+
+TEST_F(Albhed, ReadingOnlyFromJapaneseAndOnlyWithItsDictionary) {
+    const Result reverse = Run("-y -r");
+    EXPECT_EQ(reverse.status, 2);
+    EXPECT_NE(reverse.err.find("-y"), std::string::npos);
+    // Without the library, as on a machine without MeCab: a mount of nothing over it.
+    const Result missing = Shell(
+        "unshare -m sh -c 'for lib in $(ldconfig -p | sed -n "
+        "\"s/.*libmecab.so.2 .*=> //p\"); do mount --bind /dev/null "
+        "$lib || exit 77; done; exec " +
+        Quote(ALBHED_PATH) + " -y' || exit $?");
+    if (missing.status == 77 || missing.err.find("unshare") != std::string::npos) {
+        GTEST_SKIP() << "no mount namespace here: " << missing.err;
+    }
+    EXPECT_EQ(missing.status, 1);
+    EXPECT_EQ(missing.err, std::string("albhed: ") + kReadingMissing + "\n");
+}
