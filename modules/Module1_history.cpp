@@ -9,9 +9,7 @@ bool SaveHistory() {
         return true;
     }
     FormInfo.LastText = text;
-    if (const auto target = NextHistoryFile(HistoryFolder())) {
-        WriteInputToFile(*target);
-    }
+    StoreHistory(HistoryFolder(), WriteInputToFile);
     return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "platform/files/file_io.h"
 #include "platform/files/file_tests.h"
 
 std::filesystem::path HistoryFilePath(const std::filesystem::path& folder, int number) {
@@ -10,7 +11,7 @@ std::filesystem::path HistoryFilePath(const std::filesystem::path& folder, int n
     return folder / name;
 }
 
-std::optional<std::filesystem::path> NextHistoryFile(const std::filesystem::path& folder) {
+bool StoreHistory(const std::filesystem::path& folder, const HistoryWriter& write) {
     if (!FolderExists(folder)) {
         MakeFolder(folder);
     }
@@ -19,15 +20,20 @@ std::optional<std::filesystem::path> NextHistoryFile(const std::filesystem::path
         ++n;
     }
     if (n < kHistoryFileCount) {
-        return HistoryFilePath(folder, n);
+        return write(HistoryFilePath(folder, n));
+    }
+    const std::filesystem::path newest = HistoryFilePath(folder, kHistoryFileCount - 1);
+    const std::filesystem::path staged = StagingPathBeside(newest);
+    if (!write(staged)) {
+        return false;
     }
     RemoveFile(HistoryFilePath(folder, 0));
     for (int k = 1; k < kHistoryFileCount; ++k) {
         RenameFile(HistoryFilePath(folder, k), HistoryFilePath(folder, k - 1));
     }
-    std::filesystem::path newest = HistoryFilePath(folder, kHistoryFileCount - 1);
-    if (FolderExists(newest)) {
-        return std::nullopt;
+    if (FolderExists(newest) || !RenameFile(staged, newest)) {
+        RemoveFile(staged);
+        return false;
     }
-    return newest;
+    return true;
 }

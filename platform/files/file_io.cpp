@@ -83,11 +83,19 @@ bool Running(pid_t pid) {
 }
 
 // A new, hidden file beside path; umask applies to its permissions, as to any new file.
+// Attempts 0 to 99 are ReplaceFileBytes' own.
+constexpr int kAttempts = 100;
+
+std::filesystem::path TemporaryName(const std::filesystem::path& path, int attempt) {
+    std::filesystem::path name = path;
+    name.replace_filename("." + path.filename().native() + "." + std::to_string(getpid()) + "." +
+                          std::to_string(attempt) + std::string(kTemporaryEnd));
+    return name;
+}
+
 int CreateBeside(const std::filesystem::path& path, std::filesystem::path& name) {
-    const std::string stem = "." + path.filename().native() + "." + std::to_string(getpid()) + ".";
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        name = path;
-        name.replace_filename(stem + std::to_string(attempt) + std::string(kTemporaryEnd));
+    for (int attempt = 0; attempt < kAttempts; ++attempt) {
+        name = TemporaryName(path, attempt);
         const int fd = open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | kOpenFlags, 0666);
         if (fd >= 0 || errno != EEXIST)
             return fd;
@@ -183,6 +191,10 @@ bool ReplaceFileBytes(const std::filesystem::path& path, std::string_view bytes,
     }
     SyncFolderOf(target);
     return true;
+}
+
+std::filesystem::path StagingPathBeside(const std::filesystem::path& path) {
+    return TemporaryName(path, kAttempts);
 }
 
 void RemoveStaleTemporaryFiles(const std::filesystem::path& folder) {

@@ -34,6 +34,10 @@ enum class Links {
 bool ReplaceFileBytes(const std::filesystem::path& path, std::string_view bytes,
                       Links links = Links::Follow);
 
+// A hidden name beside path for a file that is written whole before it takes path's place, of
+// the temporary files' form, so that one left by a killed process is removed as they are.
+std::filesystem::path StagingPathBeside(const std::filesystem::path& path);
+
 // Removes what ReplaceFileBytes leaves in folder when the program is killed between writing and
 // renaming: hidden files named ".NAME.PID.N.tmp" whose process no longer runs (another instance
 // may be writing one of its own). Call at start, before the program writes there.
