@@ -3,8 +3,9 @@
     python3 tests/e2e/make_screenshots.py [PROGRAM [FOLDER]]
 
 PROGRAM defaults to build/app/mojikaekko, FOLDER to docs/. Writes main-and-result.png (the main
-window with the result window slid out under it) and version.png (the version window once its
-text has risen), each cut to its windows and reduced to few colours.
+window with the result window under it, as a first run shows them: no slide, the icon in the
+notification area) and version.png (the version window once its text has risen), each cut to its
+windows and reduced to few colours.
 """
 
 import contextlib
@@ -13,12 +14,22 @@ import sys
 import tempfile
 
 from desktop import (
-    Desktop, choose_from_menu_bar, copy_program, slid_out, version_text_risen, wait_for,
+    Capture, Desktop, choose_from_menu_bar, copy_program, version_text_risen, wait_for,
 )
 from keyboard import bind_characters
 
 ROOT = pathlib.Path(__file__).resolve().parents[2]
 SAMPLE = "かきくけこ「あいう」さしすせそ"
+
+
+def docked(main, result):
+    """Whether the result window stands at the main window's bottom edge, as a first run, which
+    needs no slide, puts it."""
+    _, top, _, height = main.outer_twips()
+    if not result.is_viewable() or result.outer_twips()[1] != top + height:
+        return False
+    capture = Capture(main.desktop, result)  # painted: no longer the black of a new window
+    return any(capture.pixel(x, capture.height // 2) != (0, 0, 0) for x in range(capture.width))
 
 
 def main():
@@ -27,10 +38,6 @@ def main():
     folder.mkdir(parents=True, exist_ok=True)
     with contextlib.ExitStack() as stack:
         program_folder, copy = copy_program(program, stack.callback)
-        # The slide, and no icon: the pictures show the windows alone.
-        (program_folder / "りゅっく.ini").write_bytes(
-            "[設定]\r\nあにめ=0\r\n常駐=0\r\n".encode("cp932")
-        )
         logs = stack.enter_context(tempfile.TemporaryDirectory(prefix="mojikaekko-pictures-"))
         desk = stack.enter_context(Desktop(logs))  # stops the program too
         bind_characters(desk, SAMPLE)
@@ -40,7 +47,7 @@ def main():
         desk.type(SAMPLE)
         desk.key("shift+Return")
         result = desk.wait_window("^結果ウィンドウ$", pid=process.pid)
-        wait_for("the result window to come to rest", lambda: slid_out(window, result))
+        wait_for("the result window under the main window", lambda: docked(window, result))
         desk.xdotool("mousemove", "--sync", "0", "0")  # no hovered control
         desk.screenshot_windows(folder / "main-and-result.png", window, result)
 
