@@ -49,23 +49,13 @@ size_t ReadingFeed::ReadyEnd(bool last) const {
     if (lineEnd != std::string::npos) {
         return lineEnd + 1;
     }
-    if (pending_.size() < kLongLine) {
+    if (pending_.size() <= kLongLine) {  // a character may still be cut off at its end
         return 0;
     }
-    size_t cut = 0;
-    size_t whole = 0;
-    for (size_t i = 0; i < kLongLine;) {
-        const Character c = At(std::string_view(pending_).substr(i), cp932_);
-        if (i + c.length > kLongLine) {
-            break;
-        }
-        i += c.length;
-        whole = i;
-        if (!IsKanji(c.code)) {
-            cut = i;
-        }
-    }
-    return cut != 0 ? cut : whole;
+    return ReadingCut(pending_, kLongLine, [this](std::string_view text) {
+        const Character c = At(text, cp932_);
+        return CharacterAt{c.length, c.code};
+    });
 }
 
 // The block with its readings in: the reading works on UTF-8, so code page 932 text is read

@@ -116,22 +116,30 @@ std::string ReadKanji(std::string_view utf8) {
     return out;
 }
 
-size_t ReadingCut(std::string_view utf8, size_t limit) {
-    if (utf8.size() <= limit) {
-        return utf8.size();
+size_t ReadingCut(std::string_view text, size_t limit,
+                  const std::function<CharacterAt(std::string_view)>& next) {
+    if (text.size() <= limit) {
+        return text.size();
     }
     size_t lastCut = 0;
     size_t firstFit = 0;
     for (size_t i = 0; i < limit;) {
-        const Utf8Sequence s = NextUtf8Sequence(utf8.substr(i));
-        if (i + s.length > limit) {
+        const CharacterAt c = next(text.substr(i));
+        if (i + c.length > limit) {
             break;
         }
-        i += s.length;
+        i += c.length;
         firstFit = i;
-        if (!IsKanji(s.code)) {
+        if (!IsKanji(c.code)) {
             lastCut = i;
         }
     }
     return lastCut != 0 ? lastCut : (firstFit != 0 ? firstFit : limit);
+}
+
+size_t ReadingCut(std::string_view utf8, size_t limit) {
+    return ReadingCut(utf8, limit, [](std::string_view text) {
+        const Utf8Sequence s = NextUtf8Sequence(text);
+        return CharacterAt{s.length, s.code};
+    });
 }

@@ -33,3 +33,12 @@ bool IsKanji(char32_t c);
 // Where a piece of at most limit bytes of utf8 may end for the analysis: after the last character
 // that is not a kanji, so no word is cut; limit itself (at a character's start) when there is none.
 size_t ReadingCut(std::string_view utf8, size_t limit);
+
+// The same for text in any encoding: next gives the first character of a non-empty text, its
+// length in bytes and its code.
+struct CharacterAt {
+    size_t length;
+    char32_t code;
+};
+size_t ReadingCut(std::string_view text, size_t limit,
+                  const std::function<CharacterAt(std::string_view)>& next);
