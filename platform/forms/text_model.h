@@ -36,8 +36,8 @@ class TextModel {
     void Edit(int32_t display, int32_t removed, std::u16string_view inserted);
 
     // A paragraph longer than this is cut into blocks of about kBlock display characters.
-    static constexpr size_t kLongParagraph = 4096;
-    static constexpr size_t kBlock = 1024;
+    static constexpr size_t kLongParagraph = 8192;
+    static constexpr size_t kBlock = 4096;
 
   private:
     struct Place {

@@ -263,15 +263,23 @@ TEST_F(FormsTest, CopyAndCutTakeTheSelectionsProgramText) {
 }
 
 // Long paragraphs as a pasted text has them: kana, kanji, punctuation, spaces, small kana.
-std::u16string LongParagraphs() {
+constexpr size_t kBlock = forms_detail::TextModel::kBlock;
+constexpr size_t kLong = forms_detail::TextModel::kLongParagraph;
+
+std::u16string Paragraph(size_t length) {
     const std::u16string pieces[] = {u"あいうえお", u"漢字",     u"「かっこ」", u"、", u"。",
                                      u"きゃっ",     u"ラーメン", u" word ",     u"😀",  u"\u3000"};
     std::u16string text;
-    for (unsigned i = 0; text.size() < 9000; i = i * 7 + 3) {
+    for (unsigned i = 0; text.size() < length; i = i * 7 + 3) {
         text += pieces[i % std::size(pieces)];
     }
-    text.insert(6000, u"\r\n");
-    return text + u"\n" + std::u16string(5000, u'x');
+    return text;
+}
+
+// A paragraph of six blocks, one just too short to cut and one with no place to cut.
+std::u16string LongParagraphs() {
+    return Paragraph(6 * kBlock - 144) + u"\r\n" + Paragraph(kLong - 200) + u"\n" +
+           std::u16string(kLong + 1000, u'x');
 }
 
 // A soft break sits only where a line may wrap anyway, never inside a word, a surrogate pair or
@@ -318,7 +326,7 @@ TEST_F(FormsTest, LongParagraphsAreCutOnlyWhereALineMayWrap) {
 
 // An edit on a cut screen: soft breaks it removes go, the others stay where they were.
 TEST_F(FormsTest, ScreenEditsAcrossSoftBreaksChangeOnlyTheProgramText) {
-    const std::u16string text(5000, u'あ');
+    const std::u16string text(kLong + 1000, u'あ');
     forms_detail::TextModel model;
     model.SetText(text);
     model.SetCutLongParagraphs(true);
@@ -356,21 +364,21 @@ TEST_F(FormsTest, LockedBoxShowsALongParagraphInPiecesButKeepsItsText) {
     f.Txt.SetText(text);
     EXPECT_EQ(edit->document()->blockCount(), 3);
     f.Txt.SetSelStart(100);
-    f.Txt.SetSelLength(7000);
+    f.Txt.SetSelLength(5 * kBlock);
     f.Txt.SetLocked(true);
     EXPECT_EQ(edit->document()->blockCount(), 3 + 5);
     EXPECT_EQ(f.Txt.Text(), text);
     EXPECT_EQ(f.Txt.SelStart(), 100);  // the selection stays
-    EXPECT_EQ(f.Txt.SelLength(), 7000);
+    EXPECT_EQ(f.Txt.SelLength(), int32_t(5 * kBlock));
     QClipboard* clipboard = QGuiApplication::clipboard();
     f.Txt.SetFocus();
-    for (int start : {0, 1000, 1023, 1024, 3000, 5990}) {
-        f.Txt.SetSelStart(start);
-        f.Txt.SetSelLength(2048);
-        EXPECT_EQ(f.Txt.SelStart(), start);
-        EXPECT_EQ(f.Txt.SelLength(), 2048);
+    for (size_t start : {size_t(0), kBlock - 1, kBlock, 3 * kBlock, 6 * kBlock - 200}) {
+        f.Txt.SetSelStart(int32_t(start));
+        f.Txt.SetSelLength(int32_t(2 * kBlock));
+        EXPECT_EQ(f.Txt.SelStart(), int32_t(start));
+        EXPECT_EQ(f.Txt.SelLength(), int32_t(2 * kBlock));
         QTest::keyClick(edit, Qt::Key_C, Qt::ControlModifier);
-        EXPECT_EQ(clipboard->text().toStdU16String(), text.substr(size_t(start), 2048)) << start;
+        EXPECT_EQ(clipboard->text().toStdU16String(), text.substr(start, 2 * kBlock)) << start;
     }
     QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
     EXPECT_EQ(f.Txt.SelLength(), int32_t(text.size()));
