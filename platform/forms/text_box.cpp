@@ -191,6 +191,16 @@ void TextBox::SetLocked(bool locked) {
     edit->setReadOnly(locked);
     edit->setTextInteractionFlags(locked ? Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard
                                          : Qt::TextEditorInteraction);
+    // A box nobody edits lays out a long pasted paragraph in pieces, the ones it shows.
+    const bool cut = locked && edit->lineWrapMode() == QPlainTextEdit::WidgetWidth;
+    if (cut != model_->text.CutsLongParagraphs()) {
+        const int32_t start = SelStart();
+        const int32_t length = SelLength();
+        model_->text.SetCutLongParagraphs(cut);
+        model_->Show();
+        SetSelStart(start);
+        SetSelLength(length);
+    }
 }
 
 bool TextBox::InsertCharacters(const std::u16string& chars) {

@@ -3,10 +3,15 @@
 // CR and lone LF of the program text is one line break on the screen. Edits made on the screen
 // come back here as display positions; new line breaks become CR LF, untouched ones keep their
 // form.
+//
+// A paragraph far longer than any screen may be shown cut into several blocks, each cut a soft
+// break at a place where the line may wrap anyway: the screen then lays out only the blocks it
+// shows. A soft break has no program units; it shows as one more line end at most.
 
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace forms_detail {
 
@@ -16,7 +21,10 @@ class TextModel {
     static constexpr char16_t kBreak = u'\n';
 
     const std::u16string& Text() const { return text_; }
-    void SetText(std::u16string_view text) { text_ = text; }
+    void SetText(std::u16string_view text);
+    // Whether long paragraphs are shown cut (for a box that wraps and is not edited).
+    void SetCutLongParagraphs(bool cut);
+    bool CutsLongParagraphs() const { return cutLong_; }
     std::u16string DisplayText() const;
     int32_t DisplayLength() const;
 
@@ -27,9 +35,22 @@ class TextModel {
     // The screen replaced `removed` characters at `display` with `inserted` (display text).
     void Edit(int32_t display, int32_t removed, std::u16string_view inserted);
 
+    // A paragraph longer than this is cut into blocks of about kBlock display characters.
+    static constexpr size_t kLongParagraph = 8192;
+    static constexpr size_t kBlock = 4096;
+
   private:
+    struct Place {
+        size_t program = 0;  // the program position
+        size_t cut = 0;      // the soft breaks before it
+    };
+    Place Locate(int32_t display) const;
     size_t UnitLength(size_t p) const;  // program units of the display character at p
+    bool MayCutBefore(size_t p) const;
+    void Cut();
     std::u16string text_;
+    bool cutLong_ = false;
+    std::vector<size_t> cuts_;  // program positions with a soft break before them, ascending
 };
 
 }  // namespace forms_detail

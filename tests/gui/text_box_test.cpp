@@ -262,6 +262,153 @@ TEST_F(FormsTest, CopyAndCutTakeTheSelectionsProgramText) {
     f.Txt.SetLocked(false);
 }
 
+// Long paragraphs as a pasted text has them: kana, kanji, punctuation, spaces, small kana.
+constexpr size_t kBlock = forms_detail::TextModel::kBlock;
+constexpr size_t kLong = forms_detail::TextModel::kLongParagraph;
+
+std::u16string Paragraph(size_t length) {
+    const std::u16string pieces[] = {u"あいうえお", u"漢字",     u"「かっこ」", u"、", u"。",
+                                     u"きゃっ",     u"ラーメン", u" word ",     u"😀",  u"\u3000"};
+    std::u16string text;
+    for (unsigned i = 0; text.size() < length; i = i * 7 + 3) {
+        text += pieces[i % std::size(pieces)];
+    }
+    return text;
+}
+
+// A paragraph of six blocks, one just too short to cut and one with no place to cut.
+std::u16string LongParagraphs() {
+    return Paragraph(6 * kBlock - 144) + u"\r\n" + Paragraph(kLong - 200) + u"\n" +
+           std::u16string(kLong + 1000, u'x');
+}
+
+// A soft break sits only where a line may wrap anyway, never inside a word, a surrogate pair or
+// before a mark that may not begin a line, and a program position survives the trip.
+TEST_F(FormsTest, LongParagraphsAreCutOnlyWhereALineMayWrap) {
+    forms_detail::TextModel model;
+    const std::u16string text = LongParagraphs();
+    model.SetText(text);
+    EXPECT_EQ(model.DisplayText().size(), text.size() - 1);  // uncut: CR LF is one break
+    model.SetCutLongParagraphs(true);
+    const std::u16string shown = model.DisplayText();
+    EXPECT_EQ(model.Text(), text);
+    size_t softBreaks = 0;
+    for (int32_t d = 0; d < int32_t(shown.size()); ++d) {
+        const int32_t p = model.ToProgram(d);
+        const bool soft = shown[size_t(d)] == forms_detail::TextModel::kBreak &&
+                          text[size_t(p)] != u'\r' && text[size_t(p)] != u'\n';
+        if (!soft) {
+            continue;
+        }
+        ++softBreaks;
+        EXPECT_EQ(model.ToProgram(d + 1), p) << d;  // a soft break has no program units
+        EXPECT_EQ(model.ToDisplay(p), d) << d;      // a position there is the block's end
+        const char16_t before = text[size_t(p) - 1];
+        const char16_t after = text[size_t(p)];
+        EXPECT_EQ(std::u16string_view(u"、。」ーっゃ 「\U0001F600x").find(after),
+                  std::u16string_view::npos)
+            << d;
+        EXPECT_EQ(std::u16string_view(u"「\U0001F600dorwx").find(before), std::u16string_view::npos)
+            << d;
+    }
+    // The first paragraph in six pieces, the second below the length that is cut, the
+    // third with no place to cut.
+    EXPECT_EQ(softBreaks, 5u);
+    EXPECT_EQ(shown.size(), text.size() - 1 + softBreaks);
+    for (int32_t p = 0; p <= int32_t(text.size()); ++p) {
+        if (!(p > 0 && text[size_t(p) - 1] == u'\r' && text[size_t(p)] == u'\n')) {
+            ASSERT_EQ(model.ToProgram(model.ToDisplay(p)), p);
+        }
+    }
+    model.SetCutLongParagraphs(false);
+    EXPECT_EQ(model.DisplayText().size(), text.size() - 1);
+}
+
+// An edit on a cut screen: soft breaks it removes go, the others stay where they were.
+TEST_F(FormsTest, ScreenEditsAcrossSoftBreaksChangeOnlyTheProgramText) {
+    const std::u16string text(kLong + 1000, u'あ');
+    forms_detail::TextModel model;
+    model.SetText(text);
+    model.SetCutLongParagraphs(true);
+    const std::u16string shown = model.DisplayText();
+    const int32_t cut = int32_t(shown.find(forms_detail::TextModel::kBreak));
+    ASSERT_GT(cut, 0);
+    struct Case {
+        int32_t at, removed;
+        std::u16string inserted, after;
+    } cases[] = {
+        {cut - 1, 3, u"い", text.substr(0, size_t(cut) - 1) + u"い" + text.substr(size_t(cut) + 1)},
+        {cut, 1, u"", text},    // the soft break alone
+        {cut, 1, u"\n", text},  // reported again, unchanged
+        {cut + 1, 0, u"\n", text.substr(0, size_t(cut)) + u"\r\n" + text.substr(size_t(cut))},
+        {0, int32_t(shown.size()), shown, text},  // all of it, unchanged
+    };
+    for (const Case& c : cases) {
+        model.SetText(text);
+        model.Edit(c.at, c.removed, c.inserted);
+        EXPECT_EQ(model.Text(), c.after) << c.at;
+        // The model shows what the screen holds.
+        EXPECT_EQ(model.DisplayText(), shown.substr(0, size_t(c.at)) + c.inserted +
+                                           shown.substr(size_t(c.at + c.removed)))
+            << c.at;
+    }
+}
+
+// A box nobody edits shows a long paragraph in pieces, so that it lays out only what it shows;
+// what the program reads, selects and copies is still the text as set.
+TEST_F(FormsTest, LockedBoxShowsALongParagraphInPiecesButKeepsItsText) {
+    TestForm& f = *Win;
+    ShowActive(f);
+    QPlainTextEdit* edit = EditOf(f.Txt, f);
+    const std::u16string text = LongParagraphs();
+    f.Txt.SetText(text);
+    EXPECT_EQ(edit->document()->blockCount(), 3);
+    f.Txt.SetSelStart(100);
+    f.Txt.SetSelLength(5 * kBlock);
+    f.Txt.SetLocked(true);
+    EXPECT_EQ(edit->document()->blockCount(), 3 + 5);
+    EXPECT_EQ(f.Txt.Text(), text);
+    EXPECT_EQ(f.Txt.SelStart(), 100);  // the selection stays
+    EXPECT_EQ(f.Txt.SelLength(), int32_t(5 * kBlock));
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    f.Txt.SetFocus();
+    for (size_t start : {size_t(0), kBlock - 1, kBlock, 3 * kBlock, 6 * kBlock - 200}) {
+        f.Txt.SetSelStart(int32_t(start));
+        f.Txt.SetSelLength(int32_t(2 * kBlock));
+        EXPECT_EQ(f.Txt.SelStart(), int32_t(start));
+        EXPECT_EQ(f.Txt.SelLength(), int32_t(2 * kBlock));
+        QTest::keyClick(edit, Qt::Key_C, Qt::ControlModifier);
+        EXPECT_EQ(clipboard->text().toStdU16String(), text.substr(start, 2 * kBlock)) << start;
+    }
+    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(f.Txt.SelLength(), int32_t(text.size()));
+    QTest::keyClick(edit, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(clipboard->text().toStdU16String(), text);
+    // Set while locked, and once editable again one paragraph is one block.
+    f.Txt.SetText(u"前" + text);
+    EXPECT_EQ(edit->document()->blockCount(), 3 + 5);
+    f.Txt.SetLocked(false);
+    EXPECT_EQ(edit->document()->blockCount(), 3);
+    EXPECT_EQ(f.Txt.Text(), u"前" + text);
+}
+
+// Without wrapping a soft break would show as a line of its own.
+TEST_F(FormsTest, LockedBoxThatDoesNotWrapKeepsOneBlockPerLine) {
+    class Boxes : public Form {
+      public:
+        Boxes() : Form({}) {}
+        TextBox Scrolled{this,
+                         {.Width = 3000,
+                          .Height = 1500,
+                          .MultiLine = true,
+                          .ScrollBars = vbBoth,
+                          .Locked = true}};
+    } boxes;
+    boxes.Scrolled.SetText(LongParagraphs());
+    auto* edit = static_cast<QPlainTextEdit*>(boxes.impl().client->children().at(0));
+    EXPECT_EQ(edit->document()->blockCount(), 3);
+}
+
 TEST_F(FormsTest, HideSelectionFalseKeepsTheHighlightWithoutFocus) {
     class Boxes : public Form {
       public:
