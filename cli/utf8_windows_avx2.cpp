@@ -68,38 +68,55 @@ TARGET size_t ConvertUtf8WindowsAvx2(unsigned char* text, size_t size, const uin
         const __m256i window = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(text + i));
         const __m256i a1 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(text + i + 1));
         const __m256i a2 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(text + i + 2));
+        const uint32_t high = Bits(window);
+        const uint32_t square = Equal(window, '[') | Equal(window, ']');
+        if ((high | carried | square) == 0) {
+            letters = _mm256_setzero_si256();  // ASCII that every pass leaves as it is
+            continue;
+        }
         // E0 and ED go the long way, as some of their sequences are not UTF-8.
-        const uint32_t high = Bits(window), trail = Trailing(window);
+        const uint32_t trail = Trailing(window);
         const uint32_t lead = Below(window, 0xE1, 15) & ~Equal(window, 0xED);
         if ((~high | trail | lead) != ~uint32_t(0) || trail != (lead << 1 | lead << 2 | carried) ||
             (lead & ~(Trailing(a1) & Trailing(a2))) != 0) {
             break;
         }
-        const uint32_t square = Equal(window, '[') | Equal(window, ']');
-        uint32_t found = 0;
-        __m256i looked = _mm256_setzero_si256();
+        // The first bytes of the letters to convert, as a comparison result.
+        __m256i found = _mm256_setzero_si256(), looked = found;
         if ((lead | square) != 0) {
             // Brackets stand where their first byte does: 「」 are E3 80 8C and 8D, and in
             // direction 0 also 『』【】 (to E3 80 91, the openers even), ［］ (EF BC BB and BD)
             // and [ ].
-            const uint32_t e3 = Equal(window, 0xE3);
-            const uint32_t corner = e3 & Equal(a1, 0x80) & Below(a2, 0x8C, direction == 0 ? 6 : 2);
+            const __m256i e3 = _mm256_cmpeq_epi8(window, _mm256_set1_epi8(char(0xE3)));
+            uint32_t corner = Bits(_mm256_and_si256(e3, _mm256_cmpeq_epi8(a1, top)));
+            if (corner != 0) {
+                corner &= Below(a2, 0x8C, direction == 0 ? 6 : 2);
+            }
             uint32_t brackets = corner, wideOpen = 0, squareOpen = 0;
             if (direction == 0) {
-                const uint32_t wide = Equal(window, 0xEF) & Equal(a1, 0xBC);
-                wideOpen = wide & Equal(a2, 0xBB);
+                uint32_t wide = Equal(window, 0xEF);
+                if (wide != 0) {
+                    wide &= Equal(a1, 0xBC);
+                    wideOpen = wide & Equal(a2, 0xBB);
+                    brackets |= wideOpen | (wide & Equal(a2, 0xBD));
+                }
                 squareOpen = Equal(window, '[');
-                brackets |= wideOpen | (wide & Equal(a2, 0xBD)) | square;
+                brackets |= square;
             }
-            uint32_t copied = uint32_t(0) - uint32_t(state);  // most windows hold no bracket
+            // Most windows hold no bracket.
+            __m256i copied = _mm256_set1_epi8(char(-int(state)));
             if (brackets != 0) {
                 const uint32_t odd = Bits(_mm256_slli_epi16(a2, 7));
                 const uint32_t open = (corner & ~odd) | wideOpen | squareOpen;
-                copied = BracketSpans(open, brackets & ~open, state);
+                copied = Bytes(BracketSpans(open, brackets & ~open, state));
             }
             // The first bytes of U+3000 to U+30FF (E3 80 to E3 83), outside brackets.
-            found = e3 & Below(a1, 0x80, 4) & ~copied;
-            if (found != 0) {
+            const __m256i block = _mm256_sub_epi8(a1, top);
+            found = _mm256_andnot_si256(
+                copied,
+                _mm256_and_si256(
+                    e3, _mm256_cmpeq_epi8(_mm256_min_epu8(block, _mm256_set1_epi8(3)), block)));
+            if (!_mm256_testz_si256(found, found)) {
                 const __m256i index =
                     _mm256_or_si256(_mm256_slli_epi16(_mm256_and_si256(a1, _mm256_set1_epi8(3)), 6),
                                     _mm256_and_si256(a2, low6));
@@ -107,19 +124,17 @@ TARGET size_t ConvertUtf8WindowsAvx2(unsigned char* text, size_t size, const uin
             }
         }
         const uint32_t nextCarried = (lead >> 30 | lead >> 31) | (lead >> 31) << 1;
-        const bool before = Bits(letters) >> 30 != 0;
-        if (found == 0 && !before) {
-            letters = _mm256_setzero_si256();  // the window is as it came
+        if (_mm256_testz_si256(found, found) && Bits(letters) >> 30 == 0) {
+            letters = found;  // the window is as it came
         } else {
-            const __m256i found8 = Bytes(found);
             const __m256i middle8 = _mm256_or_si256(
                 _mm256_and_si256(_mm256_srli_epi16(looked, 6), _mm256_set1_epi8(3)), top);
             const __m256i last8 = _mm256_or_si256(_mm256_and_si256(looked, low6), top);
             __m256i out =
-                _mm256_blendv_epi8(window, Behind1(middle8, middle), Behind1(found8, letters));
-            out = _mm256_blendv_epi8(out, Behind2(last8, last), Behind2(found8, letters));
+                _mm256_blendv_epi8(window, Behind1(middle8, middle), Behind1(found, letters));
+            out = _mm256_blendv_epi8(out, Behind2(last8, last), Behind2(found, letters));
             _mm256_storeu_si256(reinterpret_cast<__m256i*>(text + i), out);
-            letters = found8;
+            letters = found;
             middle = middle8;
             last = last8;
         }

@@ -24,22 +24,23 @@ AVX2_TARGET inline ByteRows LoadRows(const uint8_t* table) {
     return rows;
 }
 
-// table[b] for each byte b of index: the low four bits pick within each row, then each of the
-// high four bits halves the rows, without a branch.
+// Row first + r of the table at each byte whose bits 4 and up of index give r, r below 2^kBits;
+// column holds the low four bits. Halves are taken depth first, so that few values are live.
+template <int kBits>
+AVX2_TARGET inline __m256i Pick(const __m256i* first, __m256i column, __m256i index) {
+    if constexpr (kBits == 0) {
+        return _mm256_shuffle_epi8(*first, column);
+    } else {
+        const __m256i low = Pick<kBits - 1>(first, column, index);
+        const __m256i high = Pick<kBits - 1>(first + (1 << (kBits - 1)), column, index);
+        // The blend takes bit 7 of each byte; bit 3 + kBits of the index goes there.
+        return _mm256_blendv_epi8(low, high, _mm256_slli_epi16(index, 4 - kBits));
+    }
+}
+
+// table[b] for each byte b of index, without a branch.
 AVX2_TARGET inline __m256i LookUp(const ByteRows& rows, __m256i index) {
-    const __m256i column = _mm256_and_si256(index, _mm256_set1_epi8(0x0F));
-    __m256i level[16];
-    for (int k = 0; k < 16; ++k) {
-        level[k] = _mm256_shuffle_epi8(rows.row[k], column);
-    }
-    for (int bit = 4; bit < 8; ++bit) {
-        // The blend takes bit 7 of each byte.
-        const __m256i pick = _mm256_slli_epi16(index, 7 - bit);
-        for (int k = 0; k < 1 << (7 - bit); ++k) {
-            level[k] = _mm256_blendv_epi8(level[2 * k], level[2 * k + 1], pick);
-        }
-    }
-    return level[0];
+    return Pick<4>(rows.row, _mm256_and_si256(index, _mm256_set1_epi8(0x0F)), index);
 }
 
 #endif
