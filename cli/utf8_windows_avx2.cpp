@@ -70,7 +70,7 @@ TARGET size_t ConvertUtf8WindowsAvx2(unsigned char* text, size_t size, const uin
         const __m256i a2 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(text + i + 2));
         const uint32_t high = Bits(window);
         const uint32_t square = Equal(window, '[') | Equal(window, ']');
-        if ((high | carried | square) == 0) {
+        if ((high | square) == 0) {
             letters = _mm256_setzero_si256();  // ASCII that every pass leaves as it is
             continue;
         }

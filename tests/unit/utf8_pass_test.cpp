@@ -197,6 +197,22 @@ TEST(Utf8Pass, EveryVectorPathTakesCharactersAcrossItsWindowsEdges) {
     }
 }
 
+// Square brackets in windows of ASCII alone, which the vector paths otherwise pass over, open
+// and close passages of kana in the windows after them.
+TEST(Utf8Pass, EveryVectorPathTakesSquareBracketsAmongAsciiAlone) {
+    for (size_t at = 0; at < 70; ++at) {
+        std::string text = "か" + std::string(at, 'a') + "[" + std::string(140, 'b') + "か]" +
+                           std::string(140, 'c') + "か";
+        Utf8Pass reference(0, false, VectorPath::kPortable);
+        const std::string expected = ConvertPieces(reference, text, {});
+        for (VectorPath path : AvailablePaths()) {
+            SCOPED_TRACE(testing::Message() << "[ at " << at << " path " << int(path));
+            Utf8Pass pass(0, false, path);
+            EXPECT_EQ(ConvertPieces(pass, text, {}), expected);
+        }
+    }
+}
+
 TEST(Utf8Pass, BracketCarriesIntoTheNextFileButSequencesAndOffsetsDoNot) {
     Utf8Pass pass(0, false);
     EXPECT_EQ(ConvertPieces(pass, "か「か\n\xE3\x81", {}), "ア「か\n\xE3\x81");
