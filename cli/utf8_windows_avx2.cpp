@@ -94,12 +94,9 @@ TARGET size_t ConvertUtf8WindowsAvx2(unsigned char* text, size_t size, const uin
             }
             uint32_t brackets = corner, wideOpen = 0, squareOpen = 0;
             if (direction == 0) {
-                uint32_t wide = Equal(window, 0xEF);
-                if (wide != 0) {
-                    wide &= Equal(a1, 0xBC);
-                    wideOpen = wide & Equal(a2, 0xBB);
-                    brackets |= wideOpen | (wide & Equal(a2, 0xBD));
-                }
+                const uint32_t wide = Equal(window, 0xEF) & Equal(a1, 0xBC);
+                wideOpen = wide & Equal(a2, 0xBB);
+                brackets |= wideOpen | (wide & Equal(a2, 0xBD));
                 squareOpen = Equal(window, '[');
                 brackets |= square;
             }
