@@ -4,6 +4,7 @@
 
 #include <random>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -28,14 +29,20 @@ std::string SampleText(size_t bytes) {
     return text;
 }
 
+// Range 3 is the path's place in AvailablePaths(); a path this processor lacks is skipped.
 void BM_Utf8Pass(benchmark::State& state) {
+    const std::vector<VectorPath>& paths = AvailablePaths();
+    if (size_t(state.range(3)) >= paths.size()) {
+        state.SkipWithError("no such path on this processor");
+        return;
+    }
     const std::string text = SampleText(size_t(state.range(0)) << 20);
     std::string buffer;
     for (auto _ : state) {
         state.PauseTiming();
         buffer = text;
         state.ResumeTiming();
-        Utf8Pass pass(int(state.range(1)), state.range(2) != 0);
+        Utf8Pass pass(int(state.range(1)), state.range(2) != 0, paths[size_t(state.range(3))]);
         benchmark::DoNotOptimize(pass.Convert(buffer.data(), buffer.size(), true));
         benchmark::DoNotOptimize(buffer.data());
     }
@@ -45,8 +52,8 @@ void BM_Utf8Pass(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_Utf8Pass)
-    ->ArgNames({"MB", "direction", "katakana"})
-    ->ArgsProduct({{48}, {0, 1}, {0, 1}})
+    ->ArgNames({"MB", "direction", "katakana", "path"})
+    ->ArgsProduct({{48}, {0, 1}, {0, 1}, {0, 1, 2}})
     ->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

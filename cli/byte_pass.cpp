@@ -1,6 +1,7 @@
 #include "byte_pass.h"
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 
@@ -21,8 +22,20 @@ size_t SkipPlainAscii(const unsigned char* text, size_t i, size_t size) {
     return i;
 }
 
+namespace {
+
+constexpr size_t kPageSize = 4096;
+
+}  // namespace
+
 StreamResult ConvertStream(BytePass& pass, std::FILE* in, std::FILE* out) {
-    const auto buffer = std::make_unique<char[]>(kReadSize);
+    // On a page of its own, so that neither the vector windows nor the system's copies into it
+    // straddle cache lines.
+    const std::unique_ptr<char, decltype(&std::free)> buffer(
+        static_cast<char*>(std::aligned_alloc(kPageSize, kReadSize)), &std::free);
+    if (!buffer) {
+        return {StreamResult::kReadFailed, ENOMEM};
+    }
     size_t kept = 0;  // a sequence cut off by the last read, moved to the front
     for (;;) {
         const size_t got = std::fread(buffer.get() + kept, 1, kReadSize - kept, in);

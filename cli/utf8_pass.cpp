@@ -68,6 +68,8 @@ size_t Utf8Pass::Convert(char* piece, size_t size, bool last) {
         if (i >= stop) {
             if (path_ == VectorPath::kAvx512) {
                 i += ConvertUtf8WindowsAvx512(p + i, size - i, t.kana, direction_, flag);
+            } else if (path_ == VectorPath::kAvx2) {
+                i += ConvertUtf8WindowsAvx2(p + i, size - i, t.kana, direction_, flag);
             } else {
                 i = SkipPlainAscii(p, i, size);
             }

@@ -108,8 +108,11 @@ void ConvertInto(std::u16string_view text, char16_t* out, int direction, bool ka
     const size_t n = text.size();
     const char16_t* in = text.data();
     size_t i = 0;
+    const int d = direction == 0 ? 0 : 1;
     if (path == VectorPath::kAvx512) {
-        i = ConvertUnitBlocksAvx512(in, out, n, t.kana, direction == 0 ? 0 : 1, flag);
+        i = ConvertUnitBlocksAvx512(in, out, n, t.kana, d, flag);
+    } else if (path == VectorPath::kAvx2) {
+        i = ConvertUnitBlocksAvx2(in, out, n, t.kana, d, flag);
     }
     for (; i < n; ++i)
         out[i] = t.Next(in[i], flag);

@@ -4,9 +4,9 @@
 
 #include <vector>
 
-enum class VectorPath { kPortable, kAvx512 };
+enum class VectorPath { kPortable, kAvx2, kAvx512 };
 
-// The paths this processor can take, the portable one first.
+// The paths this processor can take, from the slowest (the portable one) to the fastest.
 const std::vector<VectorPath>& AvailablePaths();
 
 // The fastest of them, the one the passes take unless told otherwise.

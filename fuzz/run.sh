@@ -29,6 +29,8 @@ seed fuzz_lines utf16 '\xff\xfeB0\r\x00\n\x00'
 seed fuzz_lines cp932 '\x82\xa0\r\n\x82\xa2\n\r'
 # fuzz_filter takes an options byte and two bytes of the cut before the text.
 seed fuzz_filter utf8 '\x00\x05\x00\xe3\x81\x8b\xe3\x80\x8c\xe3\x81\x82\xe3\x80\x8dabc[x]\xef\xbc\xbb\xe3\x82\xa2\n'
+# Longer than two vector windows of 64 bytes, with kana, brackets and a window of ASCII alone.
+seed fuzz_filter windows '\x00\x47\x00かきくけこ「さしすせそ」たちつてと漢字なにぬねの『はひ』ふへほ［まみ］むめもアイウエオ\nabcdefghijklmnopqrstuvwxyz[0123456789]ABCDEFGHIJKLMNOPQRSTUVWXYZらりるれろ【わ】をん'
 seed fuzz_filter cp932 '\x03\x02\x00\x82\xa9\x81\x75\x82\xa0\x81\x76\x83\x41[x]\x85\x40'
 
 pids=()

@@ -167,32 +167,51 @@ TEST(Utf8Pass, BytesThatAreNotUtf8PassUnchangedAndLeaveTheBracketAlone) {
 }
 
 // A character, whole or cut off or broken, across each place where the vector paths' windows
-// meet, with kana around it to convert.
+// meet, with kana before it to convert, and after it kana or characters that stay.
 TEST(Utf8Pass, EveryVectorPathTakesCharactersAcrossItsWindowsEdges) {
     const std::string middles[] = {"あ",   "「",         "［",           "\xE3\x81",
                                    "\xE3", "\xE3\x81あ", "\xE3\x81\n",   "\xE3\x81\x82\x82",
                                    "é",    "\U0001F600", "\xED\xA0\x80", "\xE0\x80\x80"};
     for (const std::string& middle : middles) {
-        for (size_t at = 56; at < 72; ++at) {
-            std::string text(at % 3, 'a');  // the middle starts at byte at
-            for (size_t k = 0; k < at / 3; ++k) {
-                text += "か";
-            }
-            text += middle;
-            while (text.size() < 300) {
-                text += "き」";
-            }
-            for (int direction : {0, 1}) {
-                Utf8Pass reference(direction, false, VectorPath::kPortable);
-                const std::string expected = ConvertPieces(reference, text, {});
-                for (VectorPath path : AvailablePaths()) {
-                    SCOPED_TRACE(testing::Message() << middle << " at " << at << " path "
-                                                    << int(path) << " direction " << direction);
-                    Utf8Pass pass(direction, false, path);
-                    EXPECT_TRUE(ConvertPieces(pass, text, {}) == expected);
-                    EXPECT_EQ(pass.FirstInvalid(), reference.FirstInvalid());
+        for (const char* fill : {"き」", "漢"}) {
+            for (size_t at = 56; at < 72; ++at) {
+                std::string text(at % 3, 'a');  // the middle starts at byte at
+                for (size_t k = 0; k < at / 3; ++k) {
+                    text += "か";
+                }
+                text += middle;
+                while (text.size() < 300) {
+                    text += fill;
+                }
+                for (int direction : {0, 1}) {
+                    Utf8Pass reference(direction, false, VectorPath::kPortable);
+                    const std::string expected = ConvertPieces(reference, text, {});
+                    for (VectorPath path : AvailablePaths()) {
+                        SCOPED_TRACE(testing::Message()
+                                     << middle << " at " << at << " before " << fill << " path "
+                                     << int(path) << " direction " << direction);
+                        Utf8Pass pass(direction, false, path);
+                        EXPECT_TRUE(ConvertPieces(pass, text, {}) == expected);
+                        EXPECT_EQ(pass.FirstInvalid(), reference.FirstInvalid());
+                    }
                 }
             }
+        }
+    }
+}
+
+// Square brackets in windows of ASCII alone, which the vector paths otherwise pass over, open
+// and close passages of kana in the windows after them.
+TEST(Utf8Pass, EveryVectorPathTakesSquareBracketsAmongAsciiAlone) {
+    for (size_t at = 0; at < 70; ++at) {
+        std::string text = "か" + std::string(at, 'a') + "[" + std::string(140, 'b') + "か]" +
+                           std::string(140, 'c') + "か";
+        Utf8Pass reference(0, false, VectorPath::kPortable);
+        const std::string expected = ConvertPieces(reference, text, {});
+        for (VectorPath path : AvailablePaths()) {
+            SCOPED_TRACE(testing::Message() << "[ at " << at << " path " << int(path));
+            Utf8Pass pass(0, false, path);
+            EXPECT_EQ(ConvertPieces(pass, text, {}), expected);
         }
     }
 }
