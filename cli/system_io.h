@@ -15,6 +15,6 @@ void UseBinaryStreams();
 // A file named in UTF-8 (as Utf8Arguments gives it), opened to read bytes.
 std::FILE* OpenInput(const char* name);
 
-// Whether a write failed with that errno because the reader went away. Where a closed pipe
-// raises a signal, the signal ends albhed before it sees the error.
+// Whether a write that failed with that errno went into a pipe whose reader is gone. Where a
+// closed pipe raises a signal, the signal ends albhed before it sees the error.
 bool ReaderGone(int error);

@@ -4,8 +4,6 @@
 // After windows.h, which it needs.
 #include <shellapi.h>
 
-#include <cerrno>
-
 #include "cli/system_io.h"
 
 namespace {
@@ -51,7 +49,9 @@ std::FILE* OpenInput(const char* name) {
 }
 
 // Windows has no signal for a closed pipe: the write fails, and albhed ends as quietly as the
-// signal ends it elsewhere.
-bool ReaderGone(int error) {
-    return error == EPIPE;
+// signal ends it elsewhere. The C library's errno for it differs (EPIPE, EINVAL) and the
+// system's error does not outlive the C library's write, but a pipe has no full disk: a write
+// into one fails when its reader is gone.
+bool ReaderGone(int) {
+    return GetFileType(GetStdHandle(STD_OUTPUT_HANDLE)) == FILE_TYPE_PIPE;
 }
