@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -80,7 +81,7 @@ TEST_F(Folder, DevicesAreNeverRead) {
 }
 
 TEST_F(Folder, LargerFilesAreNotReadWhole) {
-    const auto sized = [&](const wchar_t* name, size_t size) {
+    const auto sized = [&](const wchar_t* name, std::uintmax_t size) {
         const fs::path path = Put(name, "ab");
         fs::resize_file(path, size);
         return path;
@@ -90,7 +91,7 @@ TEST_F(Folder, LargerFilesAreNotReadWhole) {
     EXPECT_FALSE(ReadFileBytes(larger));
     EXPECT_EQ(ReadFileStart(larger, 2), "ab");
     // Past what a 32-bit size holds.
-    EXPECT_FALSE(ReadFileBytes(sized(L"huge", (size_t(1) << 32) + 2)));
+    EXPECT_FALSE(ReadFileBytes(sized(L"huge", (std::uintmax_t(1) << 32) + 2)));
 }
 
 TEST_F(Folder, ReplacingKeepsAttributesAndRefusesReadOnlyFiles) {
