@@ -3,7 +3,6 @@
 #pragma once
 
 #include <filesystem>
-#include <string_view>
 
 std::filesystem::path TemporaryName(const std::filesystem::path& path, unsigned long pid,
                                     int attempt);
