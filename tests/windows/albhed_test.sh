@@ -46,6 +46,7 @@ expect missing-file 1 'ア\n' '' missing.txt b.txt
 expect unknown-option 2 '' '' -x
 expect no-encoding 2 '' '' -e
 expect yomi-without-analyser 1 '' '今日\n' -y
+grep -q 'Windows' "$work/stderr" || { echo "FAILED yomi-without-analyser: no word of Windows"; failed=1; }
 # Text, not bytes, before the streams are bytes: the system's line end.
 expect version 0 "albhed $version\\r\\n" '' --version
 
