@@ -2,6 +2,7 @@
 #include "cli/cp932_pass.h"
 #include "cli/output_pipe.h"
 #include "cli/reading_feed.h"
+#include "cli/system_io.h"
 #include "cli/utf8_pass.h"
 #include "reading/kanji_reading.h"
 
@@ -156,7 +157,7 @@ void Unbuffer(std::FILE* stream) {
     std::setvbuf(stream, nullptr, _IONBF, 0);
 }
 
-enum class FileEnd { kConverted, kFailed, kWriteFailed };
+enum class FileEnd { kConverted, kFailed, kWriteFailed, kReaderGone };
 
 void ReportInvalid(Encoding encoding, const char* name, long long offset) {
     if (encoding == Encoding::kCp932) {
@@ -182,7 +183,7 @@ FileEnd ConvertFile(BytePass& pass, ReadingFeed* reading, Encoding encoding, con
     std::FILE* in = stdin;
     if (std::strcmp(name, "-") == 0) {
         std::clearerr(stdin);
-    } else if ((in = std::fopen(name, "rb")) != nullptr) {
+    } else if ((in = OpenInput(name)) != nullptr) {
         Unbuffer(in);
     } else {
         std::fprintf(stderr, "albhed: %s: 開けません / cannot open: %s\n", name,
@@ -201,6 +202,9 @@ FileEnd ConvertFile(BytePass& pass, ReadingFeed* reading, Encoding encoding, con
         std::fclose(in);
     }
     if (result.end == StreamResult::kWriteFailed) {
+        if (ReaderGone(result.error)) {
+            return FileEnd::kReaderGone;
+        }
         ReportWriteError(result.error);
         return FileEnd::kWriteFailed;
     }
@@ -219,14 +223,19 @@ FileEnd ConvertFile(BytePass& pass, ReadingFeed* reading, Encoding encoding, con
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** systemArgv) {
 #ifdef SIGPIPE
     // A reader that went away ends albhed at once and quietly, as it ends cat, even where the
     // parent left the signal ignored; other failed writes are reported.
     std::signal(SIGPIPE, SIG_DFL);
 #endif
+    std::vector<std::string> arguments = Utf8Arguments(argc, systemArgv);
+    std::vector<char*> argv;
+    for (std::string& argument : arguments) {
+        argv.push_back(argument.data());
+    }
     Options options;
-    switch (Parse(argc, argv, options)) {
+    switch (Parse(int(argv.size()), argv.data(), options)) {
         case Parsed::kHelp:
             std::fputs(kUsage, stdout);
             return std::fflush(stdout) == 0 ? 0 : 1;
@@ -243,6 +252,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "albhed: %s\n", kReadingMissing);
         return 1;
     }
+    UseBinaryStreams();
     Unbuffer(stdin);
     Unbuffer(stdout);
     GrowOutputPipe(kReadSize);
@@ -266,6 +276,9 @@ int main(int argc, char** argv) {
         const FileEnd end = ConvertFile(*pass, reading.get(), options.encoding, name);
         if (end == FileEnd::kWriteFailed) {
             return 1;
+        }
+        if (end == FileEnd::kReaderGone) {
+            return status;
         }
         if (end == FileEnd::kFailed) {
             status = 1;

@@ -63,10 +63,6 @@ void ReadRun(std::string_view text, size_t start, size_t end, const ReadingEdit&
 
 }  // namespace
 
-const char* const kReadingMissing =
-    "漢字の読みには MeCab と辞書が必要です: apt install libmecab2 mecab-ipadic-utf8 / "
-    "reading kanji needs MeCab and its dictionary: apt install libmecab2 mecab-ipadic-utf8";
-
 bool ReadingAvailable() {
     return Analyser().Available();
 }

@@ -9,7 +9,8 @@
 // Whether the analyser (MeCab and its UTF-8 dictionary) is there. The first call loads it.
 bool ReadingAvailable();
 
-// What to install when it is not: one line in Japanese and English, without a line end.
+// What to install when it is not: one line in Japanese and English, without a line end. Beside
+// the analyser, as what is missing depends on the system.
 extern const char* const kReadingMissing;
 
 // Appends utf8 to out with every word that holds a kanji replaced by the dictionary's reading in

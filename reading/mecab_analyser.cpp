@@ -1,5 +1,7 @@
 #include "reading/mecab_analyser.h"
 
+#include "reading/kanji_reading.h"
+
 #include <mecab.h>
 
 #include <filesystem>
@@ -88,6 +90,10 @@ bool MecabAnalyser::Words(std::string_view text,
     }
     return true;
 }
+
+const char* const kReadingMissing =
+    "漢字の読みには MeCab と辞書が必要です: apt install libmecab2 mecab-ipadic-utf8 / "
+    "reading kanji needs MeCab and its dictionary: apt install libmecab2 mecab-ipadic-utf8";
 
 const MecabAnalyser& Analyser() {
     static const MecabAnalyser analyser("libmecab.so.2");

@@ -15,3 +15,6 @@ ctest --test-dir build --output-on-failure --label-regex e2e
 scripts/build.sh build-sanitize -DCMAKE_BUILD_TYPE=Debug -DMOJI_SANITIZE=ON
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
     ctest --test-dir build-sanitize --output-on-failure -j"$jobs" --label-exclude e2e
+
+# The Windows build's tests under Wine.
+scripts/windows_tests.sh

@@ -1,5 +1,6 @@
 // Code page 932 (Shift_JIS with the NEC and IBM rows, as Windows has it) <-> UTF-16.
-// Converts by tables taken once from glibc's iconv "CP932".
+// Converts by tables taken once from the system's converter: glibc's iconv "CP932" on Linux,
+// the code page's own conversion functions on Windows.
 #pragma once
 
 #include <cstdint>
@@ -22,7 +23,7 @@ std::u16string DecodeCp932(std::string_view bytes);
 
 // A character the code page cannot hold becomes "?", as Windows' default character; a
 // surrogate pair is one character and so one "?". Where a character has several codes, the
-// code is iconv's. Characters that iconv only maps one way (U+301C to the code of U+FF5E,
+// code is the converter's. Characters that it only maps one way (U+301C to the code of U+FF5E,
 // U+00A5 to "\", ...) are not held: they would come back as another character.
 std::string EncodeCp932(std::u16string_view text);
 

@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "platform/files/path_status.h"
+#include "platform/files/temporary_name.h"
 
 namespace {
 
@@ -47,35 +48,6 @@ bool MayWrite(const PathStatus& status) {
     return !status.exists || (status.regular && !IsReadOnly(status.st));
 }
 
-// The temporary files are ".NAME.PID.N.tmp" beside NAME: PID is the writer's, N the attempt.
-constexpr std::string_view kTemporaryEnd = ".tmp";
-
-// The PID of a name of that form, or 0 for any other name.
-pid_t TemporaryWriter(std::string_view name) {
-    if (name.size() < 2 || name[0] != '.' || !name.ends_with(kTemporaryEnd)) {
-        return 0;
-    }
-    name.remove_prefix(1);
-    name.remove_suffix(kTemporaryEnd.size());
-    const auto digitsBefore = [](std::string_view text, size_t end) {
-        size_t at = end;
-        while (at > 0 && text[at - 1] >= '0' && text[at - 1] <= '9') {
-            --at;
-        }
-        return at;
-    };
-    const size_t attempt = digitsBefore(name, name.size());
-    if (attempt == name.size() || attempt < 2 || name[attempt - 1] != '.') {
-        return 0;
-    }
-    const size_t pidEnd = attempt - 1;
-    const size_t pid = digitsBefore(name, pidEnd);
-    if (pid == pidEnd || pid < 2 || name[pid - 1] != '.' || pidEnd - pid > 9) {
-        return 0;
-    }
-    return pid_t(std::stol(std::string(name.substr(pid, pidEnd - pid))));
-}
-
 bool Running(pid_t pid) {
     // This process never leaves one between two writes; a file with its PID is an earlier
     // process's that had the same number.
@@ -87,10 +59,7 @@ bool Running(pid_t pid) {
 constexpr int kAttempts = 100;
 
 std::filesystem::path TemporaryName(const std::filesystem::path& path, int attempt) {
-    std::filesystem::path name = path;
-    name.replace_filename("." + path.filename().native() + "." + std::to_string(getpid()) + "." +
-                          std::to_string(attempt) + std::string(kTemporaryEnd));
-    return name;
+    return ::TemporaryName(path, static_cast<unsigned long>(getpid()), attempt);
 }
 
 int CreateBeside(const std::filesystem::path& path, std::filesystem::path& name) {
@@ -204,7 +173,7 @@ void RemoveStaleTemporaryFiles(const std::filesystem::path& folder) {
     }
     const int fd = dirfd(dir);
     while (const dirent* entry = readdir(dir)) {
-        const pid_t writer = TemporaryWriter(entry->d_name);
+        const pid_t writer = pid_t(TemporaryWriter(entry->d_name));
         struct stat st;
         if (writer > 0 && !Running(writer) &&
             fstatat(fd, entry->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode)) {

@@ -1,0 +1,26 @@
+// The tables behind cp932.h, filled by the converter of the system: glibc's iconv, or Windows'
+// own conversion functions.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+inline bool CanTrailCp932(uint8_t b) {
+    return (b >= 0x40 && b <= 0x7E) || (b >= 0x80 && b <= 0xFC);
+}
+
+struct Cp932Tables {
+    enum : uint8_t { kUndefinedByte, kSingle, kLead };
+    std::array<uint8_t, 256> kind{};
+    std::array<char16_t, 256> single{};
+    std::array<char16_t, 65536> pair{};  // by lead * 256 + trail; 0 where undefined
+};
+
+// Fills the bytes 0x80 to 0xFF and the codes of two bytes; ASCII is filled already, and what is
+// not filled stays undefined.
+void FillCp932Tables(Cp932Tables& t);
+
+// The converter's code for each of units, empty where it has none.
+std::vector<std::string> ConverterCodes(const std::u16string& units);
