@@ -1,9 +1,9 @@
 #include "byte_pass.h"
 
 #include <cerrno>
-#include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <new>
 
 size_t SkipPlainAscii(const unsigned char* text, size_t i, size_t size) {
     constexpr uint64_t kOnes = 0x0101010101010101, kHigh = 0x8080808080808080;
@@ -24,15 +24,19 @@ size_t SkipPlainAscii(const unsigned char* text, size_t i, size_t size) {
 
 namespace {
 
-constexpr size_t kPageSize = 4096;
+constexpr std::align_val_t kPageSize{4096};
+
+struct PageFree {
+    void operator()(char* page) const { ::operator delete[](page, kPageSize); }
+};
 
 }  // namespace
 
 StreamResult ConvertStream(BytePass& pass, std::FILE* in, std::FILE* out) {
     // On a page of its own, so that neither the vector windows nor the system's copies into it
     // straddle cache lines.
-    const std::unique_ptr<char, decltype(&std::free)> buffer(
-        static_cast<char*>(std::aligned_alloc(kPageSize, kReadSize)), &std::free);
+    const std::unique_ptr<char, PageFree> buffer(
+        static_cast<char*>(::operator new[](kReadSize, kPageSize, std::nothrow)));
     if (!buffer) {
         return {StreamResult::kReadFailed, ENOMEM};
     }
