@@ -383,13 +383,7 @@ class Window:
     def click_twips(self, x_twips, y_twips, button=1):
         """Clicks at a place given in twips from the top-left corner of the client area."""
         x, y, _, _ = self.client_geometry()
-        self.desktop.xdotool(
-            "mousemove",
-            "--sync",
-            str(x + x_twips // TWIPS_PER_PIXEL),
-            str(y + y_twips // TWIPS_PER_PIXEL),
-        )
-        self.desktop.xdotool("click", str(button))
+        self.desktop.click(x + x_twips // TWIPS_PER_PIXEL, y + y_twips // TWIPS_PER_PIXEL, button)
 
     def close(self):
         """Closes the window through the window manager, as the close box does."""
@@ -660,6 +654,24 @@ class Desktop:
 
     def wait_gone(self, window, timeout=15.0):
         wait_for(f"{window} to go", lambda: not window.is_viewable(), timeout)
+
+    def pointer(self):
+        """Where the pointer is on the screen, (x, y)."""
+        out = self.xdotool("getmouselocation", "--shell")
+        return tuple(int(re.search(rf"^{axis}=(-?\d+)$", out, re.M).group(1)) for axis in "XY")
+
+    def move_pointer(self, x, y):
+        """Moves the pointer to (x, y) on the screen and returns once the server has it there.
+        xdotool's --sync waits for the pointer to leave the place it had, for many seconds in
+        vain when that is the place asked for: there the pointer is left alone."""
+        x, y = (min(max(v, 0), size - 1) for v, size in zip((x, y), self.size))  # as X keeps it
+        if self.pointer() != (x, y):
+            self.xdotool("mousemove", "--sync", str(x), str(y))
+
+    def click(self, x, y, button=1):
+        """Clicks with a button of the mouse at (x, y) on the screen."""
+        self.move_pointer(x, y)
+        self.xdotool("click", str(button))
 
     def type(self, text):
         self.xdotool("type", "--delay", "30", text)
