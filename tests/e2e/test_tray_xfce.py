@@ -35,9 +35,7 @@ class XfceTrayTest(unittest.TestCase):
 
     def click_icon(self, desk, button):
         x, y, width, height = wait_for("the icon in the panel", lambda: panel_icon(desk))
-        # Not --sync: that waits for a move, and the pointer may be there already.
-        desk.xdotool("mousemove", str(x + width // 2), str(y + height // 2))
-        desk.xdotool("click", str(button))
+        desk.click(x + width // 2, y + height // 2, button)
 
     def open_menu(self, desk):
         self.click_icon(desk, 3)
