@@ -398,7 +398,8 @@ class Desktop:
     their own; "weston": weston headless with XWayland, no tray; "dark": the openbox desktop
     with a dark GTK colour scheme for Qt programs; "scale2": the openbox desktop at 200 %
     (QT_SCALE_FACTOR=2), where a program's pixel is `scale` pixels of the screen. Without tray,
-    the notification area is left for start_tray()."""
+    the notification area is left for start_tray(). Each desktop has a D-Bus session bus of its
+    own."""
 
     def __init__(self, artifacts, width=1280, height=1024, kind="openbox", tray=True):
         if not hasattr(self, f"_start_{kind}"):
@@ -469,6 +470,9 @@ class Desktop:
 
     def _start_openbox(self):
         self._start_xvfb()
+        # Without a session bus, the program's first use of D-Bus would launch one for the display,
+        # which outlives the desktop.
+        self._start_session_bus()
         self.start("openbox", "--sm-disable")
         wait_for("openbox", self._window_manager_running)
 
@@ -513,6 +517,7 @@ class Desktop:
         if not shutil.which("weston") or not shutil.which("Xwayland"):
             raise unittest.SkipTest("weston or Xwayland is not installed")
         del self.env["QT_QPA_PLATFORM"]
+        self._start_session_bus()  # none launched for the display, as on openbox
         socket = f"wayland-mojikaekko-{os.getpid()}-{id(self):x}"
         log = self.artifacts / "weston.log"
         log.unlink(missing_ok=True)
