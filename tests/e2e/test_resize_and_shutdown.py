@@ -89,11 +89,17 @@ class ResizeAndShutdownTest(unittest.TestCase):
             )
             desk.screenshot("before-esc")
 
+            # The keys go where the X focus is: the main window's, not the result window below,
+            # which Esc hides.
+            main.activate()
+            wait_for("the keyboard focus in the main window",
+                     lambda: desk.xdotool("getwindowfocus").strip() == main.wid)
             desk.key("Escape")
             try:
                 process.wait(timeout=15)
             except subprocess.TimeoutExpired:
-                self.fail("Esc did not end the program")
+                focus = desk.xdotool("getwindowfocus").strip()
+                self.fail(f"Esc did not end the program; the focus in {focus}, main {main.wid}")
             self.assertEqual(process.returncode, 0)
 
             lines = [
