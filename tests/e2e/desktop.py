@@ -674,9 +674,10 @@ class Desktop:
             self.xdotool("mousemove", "--sync", str(x), str(y))
 
     def click(self, x, y, button=1):
-        """Clicks with a button of the mouse at (x, y) on the screen."""
+        """Clicks with a button of the mouse at (x, y) on the screen; returns at once, without
+        xdotool's pause after a click."""
         self.move_pointer(x, y)
-        self.xdotool("click", str(button))
+        self.xdotool("click", "--delay", "0", str(button))
 
     def type(self, text):
         self.xdotool("type", "--delay", "30", text)
