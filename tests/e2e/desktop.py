@@ -229,10 +229,22 @@ def menu_entries(desk, menu):
     return entries
 
 
+def window_tree(desk, window=None):
+    """xwininfo's tree of the windows under window, else under the root window. A window that
+    goes away while xwininfo walks the tree fails the walk: the tree is walked again. None once
+    window itself is gone."""
+    target = ["-id", window.wid] if window else ["-root"]
+    for _ in range(20):
+        tree = desk.run("xwininfo", "-tree", *target, check=False, quiet=True)
+        if tree:
+            return tree
+    return None
+
+
 def tray_icon(desk):
     """(x, y, width, height) on the screen of the program's icon embedded in trayer, or None."""
     for panel in desk.find_windows(class_name="trayer"):
-        tree = desk.run("xwininfo", "-tree", "-id", panel.wid, check=False)
+        tree = window_tree(desk, panel) or ""
         found = re.search(
             r'"もじかえっこ": \("mojikaekko" [^)]*\)\s+(\d+)x(\d+)\S*\s+\+(-?\d+)\+(-?\d+)', tree
         )
@@ -303,7 +315,7 @@ def panel_icon(desk):
 
 def host_menus(desk):
     """Menus drawn by another program, such as the panel's menu of an icon, opened now."""
-    tree = desk.run("xwininfo", "-root", "-tree")
+    tree = window_tree(desk)
     found = []
     top_level = r'^     (0x[0-9a-f]+) [^\n]*?\(("[^"]*")?[^)\n]*\)\s+(\d+)x(\d+)'
     for wid, cls, width, height in re.findall(top_level, tree, re.M):
@@ -319,7 +331,7 @@ def host_menus(desk):
 def unframed_windows(desk):
     """The program's windows on the screen that the window manager does not frame: popup menus
     and tooltips, as (window, height in pixels)."""
-    tree = desk.run("xwininfo", "-root", "-tree")
+    tree = window_tree(desk)
     found = []
     for wid in re.findall(r'^     (0x[0-9a-f]+) "[^"]*": \("mojikaekko"', tree, re.M):
         info = desk.run("xwininfo", "-id", wid, check=False)

@@ -8,7 +8,7 @@ import shutil
 import subprocess
 import unittest
 
-from desktop import Desktop, copy_of_program, wait_for
+from desktop import Desktop, copy_of_program, wait_for, window_tree
 
 PROGRAM = pathlib.Path(os.environ["MOJIKAEKKO_PROGRAM"])
 ARTIFACTS = pathlib.Path(os.environ["MOJIKAEKKO_ARTIFACTS"])
@@ -85,7 +85,7 @@ class ResizeAndShutdownTest(unittest.TestCase):
             panel = desk.find_windows(class_name="trayer")[0]
             wait_for(
                 "the program's icon in the notification area",
-                lambda: '"mojikaekko"' in desk.run("xwininfo", "-tree", "-id", panel.wid),
+                lambda: '"mojikaekko"' in (window_tree(desk, panel) or ""),
             )
             desk.screenshot("before-esc")
 

@@ -10,7 +10,7 @@ import unittest
 
 from desktop import (
     Desktop, copy_of_program, host_menus, menu_entries, panel_icon, restore_under_the_result,
-    wait_for,
+    wait_for, window_tree,
 )
 
 PROGRAM = pathlib.Path(os.environ["MOJIKAEKKO_PROGRAM"])
@@ -80,7 +80,7 @@ class XfceTrayTest(unittest.TestCase):
                 wait_for(f"the icon in the panel {start}", lambda: panel_icon(desk))
                 # Once, as the panel's own item: not also embedded in its XEmbed tray.
                 self.assertEqual(len(desk.status_notifier_items()), 1)
-                tree = desk.run("xwininfo", "-root", "-tree")
+                tree = window_tree(desk)
                 self.assertFalse(re.search(r'^\s{9,}\S+ "もじかえっこ": \("mojikaekko"', tree, re.M))
             desk.screenshot("panel-restarted")
 
