@@ -37,6 +37,8 @@ std::vector<int32_t> MouseMessagesFor(TrayActivation activation) {
             return {WM_LBUTTONDBLCLK};
         case TrayActivation::Context:
             return {WM_RBUTTONDOWN, WM_RBUTTONUP};
+        case TrayActivation::RightDoubleClick:
+            return {WM_RBUTTONDBLCLK, WM_RBUTTONUP};
         case TrayActivation::Middle:
             return {WM_MBUTTONDOWN, WM_MBUTTONUP};
     }

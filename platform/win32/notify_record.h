@@ -22,7 +22,7 @@ struct NotifyRecord {
 std::optional<NotifyRecord> ReadNotifyRecord(const void* data);
 
 // The mouse messages a tray activation stands for, in order.
-enum class TrayActivation { Trigger, DoubleClick, Context, Middle };
+enum class TrayActivation { Trigger, DoubleClick, Context, RightDoubleClick, Middle };
 std::vector<int32_t> MouseMessagesFor(TrayActivation activation);
 
 }  // namespace win32_detail

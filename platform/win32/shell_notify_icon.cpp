@@ -1,7 +1,10 @@
 // Notification-area icons, one per (window, uID), on whichever notification area there is.
 
 #include <QCoreApplication>
+#include <QMouseEvent>
+#include <QPointer>
 #include <QSystemTrayIcon>
+#include <QWidget>
 
 #include <map>
 #include <memory>
@@ -86,7 +89,47 @@ QString TipOf(const NotifyRecord& r) {
     return r.uFlags & NIF_TIP ? forms_detail::ToQ(r.tip) : QString();
 }
 
+void RightDoubleClicked(const QRect& window) {
+    for (const auto& entry : Icons()) {
+        const PlacedIcon& icon = entry.second;
+        if (icon.embedded && icon.embedded->geometry() == window) {
+            if (auto messenger = Messenger(icon.record)) {
+                messenger(TrayActivation::RightDoubleClick);
+            }
+            return;
+        }
+    }
+}
+
+// Qt's embedded icon takes a right press soon after the last one for a double click and drops
+// it; the system sends its messages all the same, and the release pops up the menu again.
+class RightDoubleClicks : public QObject {
+  public:
+    using QObject::QObject;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::MouseButtonDblClick &&
+            static_cast<QMouseEvent*>(event)->button() == Qt::RightButton) {
+            auto* widget = qobject_cast<QWidget*>(watched);
+            if (widget && widget->isWindow()) {
+                RightDoubleClicked(QRect(widget->mapToGlobal(QPoint()), widget->size()));
+            }
+        }
+        return false;
+    }
+};
+
+void WatchRightDoubleClicks() {
+    static QPointer<RightDoubleClicks> filter;
+    if (!filter && qApp) {
+        filter = new RightDoubleClicks(qApp);
+        qApp->installEventFilter(filter);
+    }
+}
+
 std::unique_ptr<QSystemTrayIcon> EmbeddedIcon(const NotifyRecord& r) {
+    WatchRightDoubleClicks();
     auto icon = std::make_unique<QSystemTrayIcon>(forms_detail::IconFromHandle(r.hIcon));
     icon->setToolTip(TipOf(r));
     if (auto messenger = Messenger(r)) {

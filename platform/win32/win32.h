@@ -27,6 +27,7 @@ inline constexpr int32_t WM_LBUTTONUP = 514;
 inline constexpr int32_t WM_LBUTTONDBLCLK = 515;
 inline constexpr int32_t WM_RBUTTONDOWN = 516;
 inline constexpr int32_t WM_RBUTTONUP = 517;
+inline constexpr int32_t WM_RBUTTONDBLCLK = 518;
 inline constexpr int32_t WM_MBUTTONDOWN = 519;
 inline constexpr int32_t WM_MBUTTONUP = 520;
 // WM_MENUSELECT flags (high word of wParam); 0xFFFF with lParam 0: the menu closed

@@ -229,10 +229,22 @@ def menu_entries(desk, menu):
     return entries
 
 
+def window_tree(desk, window=None):
+    """xwininfo's tree of the windows under window, else under the root window. A window that
+    goes away while xwininfo walks the tree fails the walk: the tree is walked again. None once
+    window itself is gone."""
+    target = ["-id", window.wid] if window else ["-root"]
+    for _ in range(20):
+        tree = desk.run("xwininfo", "-tree", *target, check=False, quiet=True)
+        if tree:
+            return tree
+    return None
+
+
 def tray_icon(desk):
     """(x, y, width, height) on the screen of the program's icon embedded in trayer, or None."""
     for panel in desk.find_windows(class_name="trayer"):
-        tree = desk.run("xwininfo", "-tree", "-id", panel.wid, check=False)
+        tree = window_tree(desk, panel) or ""
         found = re.search(
             r'"もじかえっこ": \("mojikaekko" [^)]*\)\s+(\d+)x(\d+)\S*\s+\+(-?\d+)\+(-?\d+)', tree
         )
@@ -303,7 +315,7 @@ def panel_icon(desk):
 
 def host_menus(desk):
     """Menus drawn by another program, such as the panel's menu of an icon, opened now."""
-    tree = desk.run("xwininfo", "-root", "-tree")
+    tree = window_tree(desk)
     found = []
     top_level = r'^     (0x[0-9a-f]+) [^\n]*?\(("[^"]*")?[^)\n]*\)\s+(\d+)x(\d+)'
     for wid, cls, width, height in re.findall(top_level, tree, re.M):
@@ -319,7 +331,7 @@ def host_menus(desk):
 def unframed_windows(desk):
     """The program's windows on the screen that the window manager does not frame: popup menus
     and tooltips, as (window, height in pixels)."""
-    tree = desk.run("xwininfo", "-root", "-tree")
+    tree = window_tree(desk)
     found = []
     for wid in re.findall(r'^     (0x[0-9a-f]+) "[^"]*": \("mojikaekko"', tree, re.M):
         info = desk.run("xwininfo", "-id", wid, check=False)
@@ -383,13 +395,7 @@ class Window:
     def click_twips(self, x_twips, y_twips, button=1):
         """Clicks at a place given in twips from the top-left corner of the client area."""
         x, y, _, _ = self.client_geometry()
-        self.desktop.xdotool(
-            "mousemove",
-            "--sync",
-            str(x + x_twips // TWIPS_PER_PIXEL),
-            str(y + y_twips // TWIPS_PER_PIXEL),
-        )
-        self.desktop.xdotool("click", str(button))
+        self.desktop.click(x + x_twips // TWIPS_PER_PIXEL, y + y_twips // TWIPS_PER_PIXEL, button)
 
     def close(self):
         """Closes the window through the window manager, as the close box does."""
@@ -404,7 +410,8 @@ class Desktop:
     their own; "weston": weston headless with XWayland, no tray; "dark": the openbox desktop
     with a dark GTK colour scheme for Qt programs; "scale2": the openbox desktop at 200 %
     (QT_SCALE_FACTOR=2), where a program's pixel is `scale` pixels of the screen. Without tray,
-    the notification area is left for start_tray()."""
+    the notification area is left for start_tray(). Each desktop has a D-Bus session bus of its
+    own."""
 
     def __init__(self, artifacts, width=1280, height=1024, kind="openbox", tray=True):
         if not hasattr(self, f"_start_{kind}"):
@@ -475,6 +482,9 @@ class Desktop:
 
     def _start_openbox(self):
         self._start_xvfb()
+        # Without a session bus, the program's first use of D-Bus would launch one for the display,
+        # which outlives the desktop.
+        self._start_session_bus()
         self.start("openbox", "--sm-disable")
         wait_for("openbox", self._window_manager_running)
 
@@ -519,6 +529,7 @@ class Desktop:
         if not shutil.which("weston") or not shutil.which("Xwayland"):
             raise unittest.SkipTest("weston or Xwayland is not installed")
         del self.env["QT_QPA_PLATFORM"]
+        self._start_session_bus()  # none launched for the display, as on openbox
         socket = f"wayland-mojikaekko-{os.getpid()}-{id(self):x}"
         log = self.artifacts / "weston.log"
         log.unlink(missing_ok=True)
@@ -660,6 +671,25 @@ class Desktop:
 
     def wait_gone(self, window, timeout=15.0):
         wait_for(f"{window} to go", lambda: not window.is_viewable(), timeout)
+
+    def pointer(self):
+        """Where the pointer is on the screen, (x, y)."""
+        out = self.xdotool("getmouselocation", "--shell")
+        return tuple(int(re.search(rf"^{axis}=(-?\d+)$", out, re.M).group(1)) for axis in "XY")
+
+    def move_pointer(self, x, y):
+        """Moves the pointer to (x, y) on the screen and returns once the server has it there.
+        xdotool's --sync waits for the pointer to leave the place it had, for many seconds in
+        vain when that is the place asked for: there the pointer is left alone."""
+        x, y = (min(max(v, 0), size - 1) for v, size in zip((x, y), self.size))  # as X keeps it
+        if self.pointer() != (x, y):
+            self.xdotool("mousemove", "--sync", str(x), str(y))
+
+    def click(self, x, y, button=1):
+        """Clicks with a button of the mouse at (x, y) on the screen; returns at once, without
+        xdotool's pause after a click."""
+        self.move_pointer(x, y)
+        self.xdotool("click", "--delay", "0", str(button))
 
     def type(self, text):
         self.xdotool("type", "--delay", "30", text)

@@ -48,7 +48,7 @@ def main():
         desk.key("shift+Return")
         result = desk.wait_window("^結果ウィンドウ$", pid=process.pid)
         wait_for("the result window under the main window", lambda: docked(window, result))
-        desk.xdotool("mousemove", "--sync", "0", "0")  # no hovered control
+        desk.move_pointer(0, 0)  # no hovered control
         desk.screenshot_windows(folder / "main-and-result.png", window, result)
 
         choose_from_menu_bar(desk, window, 2, 0)

@@ -36,16 +36,14 @@ class HistoryTest(unittest.TestCase):
         """ファイル, then 履歴, with the mouse."""
         x, y, _, _ = main.client_geometry()
         before = set(mapped_windows(desk, pid))
-        desk.xdotool("mousemove", "--sync", str(x + 20), str(y + 8))
-        desk.xdotool("click", "1")
+        desk.click(x + 20, y + 8)
         popup = wait_for(
             "the menu ファイル to open",
             lambda: [wid for wid in mapped_windows(desk, pid) if wid not in before],
         )[0]
         desk.screenshot("history-menu")
         px, py, _, _ = Window(desk, popup).client_geometry()
-        desk.xdotool("mousemove", "--sync", str(px + 20), str(py + 12))
-        desk.xdotool("click", "1")
+        desk.click(px + 20, py + 12)
 
     def test_opens_in_its_place_and_size_each_time(self):
         """Its Load centres it from the outer sizes, and its top and left are its frame's corner,

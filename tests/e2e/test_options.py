@@ -8,7 +8,7 @@ import shutil
 import tempfile
 import unittest
 
-from desktop import TWIPS_PER_PIXEL, Desktop, Window, wait_for
+from desktop import TWIPS_PER_PIXEL, Desktop, Window, wait_for, window_tree
 
 PROGRAM = pathlib.Path(os.environ["MOJIKAEKKO_PROGRAM"])
 ARTIFACTS = pathlib.Path(os.environ["MOJIKAEKKO_ARTIFACTS"])
@@ -65,7 +65,7 @@ class OptionsTest(unittest.TestCase):
             panel = desk.find_windows(class_name="trayer")[0]
             wait_for(
                 "the program's icon in the notification area",
-                lambda: '"mojikaekko"' in desk.run("xwininfo", "-tree", "-id", panel.wid),
+                lambda: '"mojikaekko"' in (window_tree(desk, panel) or ""),
             )
 
             # "ファイル", then the next menu of the bar, "設定".

@@ -8,7 +8,7 @@ import shutil
 import subprocess
 import unittest
 
-from desktop import Desktop, copy_of_program, wait_for
+from desktop import Desktop, copy_of_program, wait_for, window_tree
 
 PROGRAM = pathlib.Path(os.environ["MOJIKAEKKO_PROGRAM"])
 ARTIFACTS = pathlib.Path(os.environ["MOJIKAEKKO_ARTIFACTS"])
@@ -85,15 +85,21 @@ class ResizeAndShutdownTest(unittest.TestCase):
             panel = desk.find_windows(class_name="trayer")[0]
             wait_for(
                 "the program's icon in the notification area",
-                lambda: '"mojikaekko"' in desk.run("xwininfo", "-tree", "-id", panel.wid),
+                lambda: '"mojikaekko"' in (window_tree(desk, panel) or ""),
             )
             desk.screenshot("before-esc")
 
+            # The keys go where the X focus is: the main window's, not the result window below,
+            # which Esc hides.
+            main.activate()
+            wait_for("the keyboard focus in the main window",
+                     lambda: desk.xdotool("getwindowfocus").strip() == main.wid)
             desk.key("Escape")
             try:
                 process.wait(timeout=15)
             except subprocess.TimeoutExpired:
-                self.fail("Esc did not end the program")
+                focus = desk.xdotool("getwindowfocus").strip()
+                self.fail(f"Esc did not end the program; the focus in {focus}, main {main.wid}")
             self.assertEqual(process.returncode, 0)
 
             lines = [

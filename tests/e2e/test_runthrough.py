@@ -182,8 +182,7 @@ class RunThroughTest(unittest.TestCase):
 
     def open_tray_menu(self, desk):
         x, y, width, height = wait_for("the notification-area icon", lambda: tray_icon(desk))
-        desk.xdotool("mousemove", "--sync", str(x + width // 2), str(y + height // 2))
-        desk.xdotool("click", "3")
+        desk.click(x + width // 2, y + height // 2, 3)
         return wait_for("the popup menu of the icon", lambda: popup_menus(desk))[0]
 
     def menu_checks(self, desk, menu):
@@ -198,17 +197,14 @@ class RunThroughTest(unittest.TestCase):
             menu = self.open_tray_menu(desk)
             y = menu_entries(desk, menu)[option][0]
             x0, y0, _, _ = menu.client_geometry()
-            desk.xdotool("mousemove", "--sync", str(x0 + 60), str(y0 + y))
-            desk.xdotool("click", "1")
+            desk.click(x0 + 60, y0 + y)
         else:
             boxes = check_boxes(desk, result)
             self.assertEqual(len(boxes), 5, "the check boxes of the result window")
             x0, y0, _, _ = result.client_geometry()
-            desk.xdotool("mousemove", "--sync", str(x0 + boxes[option][0]),
-                         str(y0 + boxes[option][1]))
-            desk.xdotool("click", "1")
+            desk.click(x0 + boxes[option][0], y0 + boxes[option][1])
         wait_for("the menu to close", lambda: not popup_menus(desk))
-        desk.xdotool("mousemove", "--sync", "0", "0")  # no hovered box or entry in the pictures
+        desk.move_pointer(0, 0)  # no hovered box or entry in the pictures
 
     def assert_agree(self, desk, main, result, expected, what):
         """The check boxes, the menus, the icon and the topmost state all show expected."""

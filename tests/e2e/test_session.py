@@ -85,7 +85,6 @@ class SessionEndTest(unittest.TestCase):
                     process, window = self.start(desk, *arguments)
                     window.activate()
                     self.assertFalse(menu_bar_mirrored(desk, window))
-                    desk.xdotool("mousemove", "0", "0")  # a move to where it is never ends
                     # Mirrored, this place would be the button "終了".
                     click_below_menu(desk, window, MAIN_CONVERT)
                     wait_for("a history file", history.is_file)

@@ -78,9 +78,7 @@ class ThemesAndScalingTest(unittest.TestCase):
             # The status line is at the foot of the window; over it, it shows its own hint.
             status_line = (0, capture.height - px(225), capture.width, px(225))
             x, y, _, _ = main.client_geometry()
-            desk.xdotool(
-                "mousemove", "--sync", str(x + px(3000)), str(y + capture.height - px(100))
-            )
+            desk.move_pointer(x + px(3000), y + capture.height - px(100))
 
             def status_shown():
                 ink = Ink(Capture(desk, main), status_line, least_contrast=2)

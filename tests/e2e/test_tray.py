@@ -29,9 +29,7 @@ class TrayTest(unittest.TestCase):
 
     def click_icon(self, desk, icon, button):
         x, y, width, height = icon
-        # Not --sync: that waits for a move, and the pointer may be there already.
-        desk.xdotool("mousemove", str(x + width // 2), str(y + height // 2))
-        desk.xdotool("click", str(button))
+        desk.click(x + width // 2, y + height // 2, button)
 
     def test_right_click_shows_the_menu_once_and_left_click_restores(self):
         with Desktop(ARTIFACTS) as desk:
@@ -66,9 +64,22 @@ class TrayTest(unittest.TestCase):
 
             # Resting on the icon shows the application's title as its tooltip.
             x, y, width, height = icon
-            desk.xdotool("mousemove", "--sync", str(x + width // 2 - 1), str(y + height // 2))
+            desk.move_pointer(x + width // 2 - 1, y + height // 2)
             wait_for("the tooltip", lambda: tooltips(desk))
             desk.screenshot("tray-tooltip")
+
+    def test_a_right_click_soon_after_the_last_one_shows_the_menu_again(self):
+        # The second press comes within the double-click time: still the button's release.
+        with Desktop(ARTIFACTS) as desk:
+            process = desk.start(str(self.program), cwd=self.folder)
+            desk.wait_window("^もじかえっこ Ver", pid=process.pid)
+            icon = wait_for("the notification-area icon", lambda: tray_icon(desk))
+            for attempt in ("first", "second"):
+                self.click_icon(desk, icon, 3)
+                wait_for(f"the popup menu at the {attempt} right click", lambda: popup_menus(desk))
+                desk.key("Escape")
+                wait_for("the popup menu to close", lambda: not popup_menus(desk))
+            self.assertIsNone(process.poll())
 
     def test_left_click_restores_the_main_window_under_the_result_window(self):
         with Desktop(ARTIFACTS) as desk:

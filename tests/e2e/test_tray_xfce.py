@@ -10,7 +10,7 @@ import unittest
 
 from desktop import (
     Desktop, copy_of_program, host_menus, menu_entries, panel_icon, restore_under_the_result,
-    wait_for,
+    wait_for, window_tree,
 )
 
 PROGRAM = pathlib.Path(os.environ["MOJIKAEKKO_PROGRAM"])
@@ -35,9 +35,7 @@ class XfceTrayTest(unittest.TestCase):
 
     def click_icon(self, desk, button):
         x, y, width, height = wait_for("the icon in the panel", lambda: panel_icon(desk))
-        # Not --sync: that waits for a move, and the pointer may be there already.
-        desk.xdotool("mousemove", str(x + width // 2), str(y + height // 2))
-        desk.xdotool("click", str(button))
+        desk.click(x + width // 2, y + height // 2, button)
 
     def open_menu(self, desk):
         self.click_icon(desk, 3)
@@ -82,7 +80,7 @@ class XfceTrayTest(unittest.TestCase):
                 wait_for(f"the icon in the panel {start}", lambda: panel_icon(desk))
                 # Once, as the panel's own item: not also embedded in its XEmbed tray.
                 self.assertEqual(len(desk.status_notifier_items()), 1)
-                tree = desk.run("xwininfo", "-root", "-tree")
+                tree = window_tree(desk)
                 self.assertFalse(re.search(r'^\s{9,}\S+ "もじかえっこ": \("mojikaekko"', tree, re.M))
             desk.screenshot("panel-restarted")
 

@@ -142,6 +142,8 @@ TEST_F(FormsTest, NotifyIconRecordIsReadAndNeedsANotificationArea) {
               (std::vector<int32_t>{515}));
     EXPECT_EQ(win32_detail::MouseMessagesFor(TrayActivation::Context),
               (std::vector<int32_t>{516, 517}));
+    EXPECT_EQ(win32_detail::MouseMessagesFor(TrayActivation::RightDoubleClick),
+              (std::vector<int32_t>{518, 517}));
     EXPECT_EQ(win32_detail::MouseMessagesFor(TrayActivation::Middle),
               (std::vector<int32_t>{519, 520}));
 }
