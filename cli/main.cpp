@@ -3,6 +3,7 @@
 #include "cli/output_pipe.h"
 #include "cli/reading_feed.h"
 #include "cli/utf8_pass.h"
+#include "platform/ansi/cp932.h"
 #include "reading/kanji_reading.h"
 
 #include <cerrno>
@@ -238,6 +239,10 @@ int main(int argc, char** argv) {
             return 2;
         case Parsed::kRun:
             break;
+    }
+    if (options.encoding == Encoding::kCp932 && !Cp932Available()) {
+        std::fprintf(stderr, "albhed: %s\n", kCp932Missing);
+        return 1;
     }
     if (options.yomi && !ReadingAvailable()) {
         std::fprintf(stderr, "albhed: %s\n", kReadingMissing);

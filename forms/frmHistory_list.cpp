@@ -24,7 +24,7 @@ std::u16string EntryPrefix(int number) {
 
 void frmHistory::FillList() {
     const std::filesystem::path folder = HistoryFolder();
-    if (!FolderExists(folder)) {
+    if (!NameExists(folder)) {
         return;
     }
     for (int n = kHistoryFileCount - 1; n >= 0; --n) {
@@ -48,7 +48,7 @@ void frmHistory::lst履歴一覧_Click() {
     }
     const auto number = ParseWholeNumber(lst履歴一覧.List(index).substr(0, 3));
     const std::filesystem::path folder = HistoryFolder();
-    if (!number || !FolderExists(folder)) {
+    if (!number || !NameExists(folder)) {
         return;
     }
     const std::filesystem::path file = HistoryFilePath(folder, *number);

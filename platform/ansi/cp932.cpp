@@ -60,6 +60,7 @@ struct Tables {
     std::array<uint8_t, 256> kind{};
     std::array<char16_t, 256> single{};
     std::array<char16_t, 65536> pair{};  // by lead * 256 + trail; 0 where undefined
+    bool available = false;
 
     Tables() {
         single.fill(kUndefined);
@@ -69,7 +70,8 @@ struct Tables {
             single[b] = char16_t(b);
         }
         iconv_t decoder = iconv_open("UTF-16LE", "CP932");
-        if (decoder != iconv_t(-1)) {
+        available = decoder != iconv_t(-1);
+        if (available) {
             Fill(decoder);
             iconv_close(decoder);
         }
@@ -193,6 +195,10 @@ bool IsLowSurrogate(char16_t u) {
 }
 
 }  // namespace
+
+bool Cp932Available() {
+    return tables().available;
+}
 
 Cp932Char DecodeCp932Char(std::string_view bytes) {
     const Tables& t = tables();

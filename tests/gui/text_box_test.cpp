@@ -106,12 +106,23 @@ TEST_F(FormsTest, ScreenEditsMapBackToTheProgramText) {
         {u"a\r\nb", 1, 1, u"", u"ab"},
         {u"ab", 1, 0, u"\n", u"a\r\nb"},
         {u"x\ry", 0, 3, u"x\nz", u"x\rz"},
+        // The whole of a text with a lone CR reported as replaced: what stays before and after
+        // the change keeps its form, and nothing is kept twice.
+        {u"a\rb", 0, 3, u"a\nb", u"a\rb"},
+        {u"a\rb", 0, 3, u"z\nb", u"z\rb"},
+        {u"a\rb", 0, 3, u"a\nz", u"a\rz"},
+        {u"a\rb", 0, 3, u"a\n\nb", u"a\r\r\nb"},
+        {u"a\rb", 0, 3, u"ab", u"ab"},
+        {u"a\rb", 0, 3, u"b", u"b"},
+        {u"a\rb", 0, 3, u"", u""},
+        {u"a\rb", 0, 3, u"\n", u"\r\n"},
     };
     for (const Case& c : cases) {
         forms_detail::TextModel model;
         model.SetText(c.before);
         model.Edit(c.at, c.removed, c.inserted);
-        EXPECT_EQ(model.Text(), c.after);
+        EXPECT_EQ(model.Text(), c.after)
+            << "at " << c.at << " of " << QString::fromUtf16(c.before).toStdString();
     }
 }
 
