@@ -19,12 +19,12 @@ constexpr int32_t kRuleAboveStatus = 30;
 }  // namespace
 
 void FormSub::Form_Activate() {
-    ActiveFormFlag = 1;
+    Module1.ActiveFormFlag = 1;
 }
 
 void FormSub::Form_Resize() {
     // Only the active window drives the other.
-    if (ActiveFormFlag == 1) {
+    if (Module1.ActiveFormFlag == 1) {
         auto& main = *Forms::アルベドめいん;
         main.SetHeight(SaturatingSum(Height(), kHeightDifference));
         main.SetWidth(Width());

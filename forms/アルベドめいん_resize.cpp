@@ -22,7 +22,7 @@ constexpr int32_t kRuleAboveStatus = 30;
 }  // namespace
 
 void アルベドめいん::Form_Activate() {
-    ActiveFormFlag = 0;
+    Module1.ActiveFormFlag = 0;
 }
 
 void アルベドめいん::Form_Resize() {
@@ -48,7 +48,7 @@ void アルベドめいん::Form_Resize() {
         sub.TxtMain.SetHeight(Height() - TxtMain.Top() - kSpaceBelowInput - kResultBoxShorter);
     }
     // Only the active window drives the other; its left is the docking's.
-    if (ActiveFormFlag == 0) {
+    if (Module1.ActiveFormFlag == 0) {
         sub.SetTop(SaturatingSum(Top(), Height()));
         sub.SetHeight(Height() - kHeightDifference);
         sub.SetWidth(Width());

@@ -31,10 +31,10 @@ void アルベドめいん::LoadSettings() {
                 field = *value;
             }
         };
-        measure(u"FrmHeight", FormInfo.Height);
-        measure(u"FrmWidth", FormInfo.Width);
-        measure(u"FrmTop", FormInfo.Top);
-        measure(u"FrmLeft", FormInfo.Left);
+        measure(u"FrmHeight", Module1.FormInfo.Height);
+        measure(u"FrmWidth", Module1.FormInfo.Width);
+        measure(u"FrmTop", Module1.FormInfo.Top);
+        measure(u"FrmLeft", Module1.FormInfo.Left);
 
         // Each measure has its own test: a saved place off the screen keeps the centred one.
         const int32_t screenHeight = Screen.Height();
@@ -43,24 +43,24 @@ void アルベドめいん::LoadSettings() {
         // smaller than its title bar with its boxes.
         const int32_t leastHeight = GetSystemMetrics(SM_CYMINTRACK) * Screen.TwipsPerPixelY();
         const int32_t leastWidth = GetSystemMetrics(SM_CXMINTRACK) * Screen.TwipsPerPixelX();
-        if (FormInfo.Height >= 1 && FormInfo.Top <= screenHeight) {
+        if (Module1.FormInfo.Height >= 1 && Module1.FormInfo.Top <= screenHeight) {
             SetHeight(
-                std::clamp(FormInfo.Height, leastHeight, std::max(leastHeight, screenHeight)));
+                std::clamp(Module1.FormInfo.Height, leastHeight, std::max(leastHeight, screenHeight)));
         }
-        if (FormInfo.Width >= 1 && FormInfo.Left <= screenWidth) {
-            SetWidth(std::clamp(FormInfo.Width, leastWidth, std::max(leastWidth, screenWidth)));
+        if (Module1.FormInfo.Width >= 1 && Module1.FormInfo.Left <= screenWidth) {
+            SetWidth(std::clamp(Module1.FormInfo.Width, leastWidth, std::max(leastWidth, screenWidth)));
         }
-        if (FormInfo.Top >= 1 && FormInfo.Top <= screenHeight) {
-            SetTop(FormInfo.Top);
+        if (Module1.FormInfo.Top >= 1 && Module1.FormInfo.Top <= screenHeight) {
+            SetTop(Module1.FormInfo.Top);
         }
-        if (FormInfo.Left >= 1 && FormInfo.Left <= screenWidth) {
-            SetLeft(FormInfo.Left);
+        if (Module1.FormInfo.Left >= 1 && Module1.FormInfo.Left <= screenWidth) {
+            SetLeft(Module1.FormInfo.Left);
         }
     } else {
-        FormInfo.Height = Height();
-        FormInfo.Width = Width();
-        FormInfo.Top = Top();
-        FormInfo.Left = Left();
+        Module1.FormInfo.Height = Height();
+        Module1.FormInfo.Width = Width();
+        Module1.FormInfo.Top = Top();
+        Module1.FormInfo.Left = Left();
     }
 
     mnuアニメ.SetChecked(anime != 0);

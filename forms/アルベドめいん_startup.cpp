@@ -34,8 +34,8 @@ void アルベドめいん::Form_Load() {
     SetTop((Screen.Height() - Height()) / 2);
     SetLeft((Screen.Width() - Width()) / 2);
     SetCaption(Caption() + u" Ver " + Decimal(App.Major()) + u"." + Decimal(App.Minor()));
-    StatusTarget = &StatusLbl;
-    MainMenuHandle = GetMenu(hWnd());
+    Module2.StatusTarget = &StatusLbl;
+    Module2.MainMenuHandle = GetMenu(hWnd());
     RemoveStaleWrites();
     LoadSettings();
     ZoomOpen(hWnd());

@@ -50,12 +50,12 @@ TEST_F(WindowServicesTest, ZoomRectangles) {
     ASSERT_EQ(Edges(outer), Edges(RECT{100, 200, 500, 400}));
 
     ZoomOpen(Main().hWnd());
-    EXPECT_EQ(Edges(ZoomFromRect), Edges(RECT{500, 400, 100, 200}));
-    EXPECT_EQ(Edges(ZoomToRect), Edges(RECT{100, 200, 500, 400}));
+    EXPECT_EQ(Edges(modFormUP.ZoomFromRect), Edges(RECT{500, 400, 100, 200}));
+    EXPECT_EQ(Edges(modFormUP.ZoomToRect), Edges(RECT{100, 200, 500, 400}));
 
     ZoomClose(Main().hWnd());
-    EXPECT_EQ(Edges(ZoomFromRect), Edges(RECT{100, 200, 500, 400}));
-    EXPECT_EQ(Edges(ZoomToRect), Edges(RECT{0, 0, 0, 0}));
+    EXPECT_EQ(Edges(modFormUP.ZoomFromRect), Edges(RECT{100, 200, 500, 400}));
+    EXPECT_EQ(Edges(modFormUP.ZoomToRect), Edges(RECT{0, 0, 0, 0}));
 
     // The animation leaves the window as it was.
     EXPECT_EQ(Main().Left(), 100 * tpp);
