@@ -4,19 +4,13 @@
 #include <cstdint>
 
 #include "forms/FormSub.h"
+#include "forms/window_pair.h"
 #include "forms/アルベドめいん.h"
 #include "modules/Module1.h"
 #include "modules/blank_text.h"
 #include "modules/whole_number.h"
 
-namespace {
-
-constexpr int kEsc = 27;
-constexpr int kKeyA = 65;
-constexpr int32_t kHeightDifference = 360;  // the main window is this much higher
-constexpr int32_t kRuleAboveStatus = 30;
-
-}  // namespace
+namespace {}  // namespace
 
 void FormSub::Form_Activate() {
     Module1.ActiveFormFlag = 1;
@@ -26,7 +20,7 @@ void FormSub::Form_Resize() {
     // Only the active window drives the other.
     if (Module1.ActiveFormFlag == 1) {
         auto& main = *Forms::アルベドめいん;
-        main.SetHeight(SaturatingSum(Height(), kHeightDifference));
+        main.SetHeight(SaturatingSum(Height(), kPairHeightDifference));
         main.SetWidth(Width());
         const int32_t top = SaturatingSum(Top(), -main.Height());
         main.SetTop(top <= 0 ? 0 : top);
@@ -39,7 +33,7 @@ void FormSub::Form_Resize() {
 }
 
 void FormSub::HideOnEsc(int KeyAscii) {
-    if (KeyAscii == kEsc) {
+    if (KeyAscii == vbKeyEscape) {
         SetVisible(false);
     }
 }
@@ -78,7 +72,7 @@ void FormSub::SelectAllResult() {
 }
 
 void FormSub::TxtMain_KeyDown(int& KeyCode, int Shift) {
-    if (Shift == vbCtrlMask && KeyCode == kKeyA) {
+    if (Shift == vbCtrlMask && KeyCode == vbKeyA) {
         KeyCode = 0;
         SelectAllResult();
     }

@@ -10,9 +10,6 @@
 
 namespace {
 
-constexpr int kEnter = 13;
-constexpr int kEsc = 27;
-
 // "NNN: ", the number in three digits, so that an entry starts with its file's number.
 std::u16string EntryPrefix(int number) {
     char digits[8];
@@ -79,9 +76,9 @@ void frmHistory::lst履歴一覧_DblClick() {
 }
 
 void frmHistory::lst履歴一覧_KeyPress(int& KeyAscii) {
-    if (KeyAscii == kEnter) {
+    if (KeyAscii == vbKeyReturn) {
         lst履歴一覧_DblClick();
-    } else if (KeyAscii == kEsc) {
+    } else if (KeyAscii == vbKeyEscape) {
         UnloadForm(*this);
     }
 }

@@ -10,12 +10,7 @@
 #include "modules/Module2.h"
 #include "modules/blank_text.h"
 
-namespace {
-
-constexpr int kEnter = 13;
-constexpr int kKeyA = 65;
-
-}  // namespace
+namespace {}  // namespace
 
 void アルベドめいん::Cmd変換_Click() {
     const int direction = Opt切り替え(0).Value() == vbTrue ? 0 : 1;
@@ -28,11 +23,11 @@ void アルベドめいん::Cmd変換_Click() {
 }
 
 void アルベドめいん::TxtMain_KeyDown(int& KeyCode, int Shift) {
-    if (Shift == vbShiftMask && KeyCode == kEnter) {
+    if (Shift == vbShiftMask && KeyCode == vbKeyReturn) {
         KeyCode = 0;
         Cmd変換_Click();
         SuppressKeyPress = true;
-    } else if (Shift == vbCtrlMask && KeyCode == kKeyA) {
+    } else if (Shift == vbCtrlMask && KeyCode == vbKeyA) {
         KeyCode = 0;
         SelectAllInput();
         SuppressKeyPress = true;

@@ -44,11 +44,12 @@ void アルベドめいん::LoadSettings() {
         const int32_t leastHeight = GetSystemMetrics(SM_CYMINTRACK) * Screen.TwipsPerPixelY();
         const int32_t leastWidth = GetSystemMetrics(SM_CXMINTRACK) * Screen.TwipsPerPixelX();
         if (Module1.FormInfo.Height >= 1 && Module1.FormInfo.Top <= screenHeight) {
-            SetHeight(
-                std::clamp(Module1.FormInfo.Height, leastHeight, std::max(leastHeight, screenHeight)));
+            SetHeight(std::clamp(Module1.FormInfo.Height, leastHeight,
+                                 std::max(leastHeight, screenHeight)));
         }
         if (Module1.FormInfo.Width >= 1 && Module1.FormInfo.Left <= screenWidth) {
-            SetWidth(std::clamp(Module1.FormInfo.Width, leastWidth, std::max(leastWidth, screenWidth)));
+            SetWidth(
+                std::clamp(Module1.FormInfo.Width, leastWidth, std::max(leastWidth, screenWidth)));
         }
         if (Module1.FormInfo.Top >= 1 && Module1.FormInfo.Top <= screenHeight) {
             SetTop(Module1.FormInfo.Top);

@@ -1,6 +1,7 @@
 #include <string>
 
 #include "forms/FormSub.h"
+#include "forms/window_pair.h"
 #include "forms/アルベドめいん.h"
 #include "modules/Module1.h"
 #include "modules/Module2.h"
@@ -29,8 +30,8 @@ bool NamesProgram(const std::filesystem::path& path) {
 
 void アルベドめいん::Form_Load() {
     HookMainWindow();
-    SetWidth(6930);
-    SetHeight(2760);
+    SetWidth(kLeastWidth);
+    SetHeight(kLeastHeight);
     SetTop((Screen.Height() - Height()) / 2);
     SetLeft((Screen.Width() - Width()) / 2);
     SetCaption(Caption() + u" Ver " + Decimal(App.Major()) + u"." + Decimal(App.Minor()));
