@@ -4,10 +4,10 @@
 #include <cstdint>
 
 #include "forms/FormSub.h"
+#include "forms/text_commands.h"
 #include "forms/window_pair.h"
 #include "forms/アルベドめいん.h"
 #include "modules/Module1.h"
-#include "modules/blank_text.h"
 #include "modules/whole_number.h"
 
 namespace {}  // namespace
@@ -66,28 +66,19 @@ void FormSub::Chk位置_KeyPress(int& KeyAscii) {
     HideOnEsc(KeyAscii);
 }
 
-void FormSub::SelectAllResult() {
-    TxtMain.SetSelStart(0);
-    TxtMain.SetSelLength(int32_t(TxtMain.Text().size()));
-}
-
 void FormSub::TxtMain_KeyDown(int& KeyCode, int Shift) {
     if (Shift == vbCtrlMask && KeyCode == vbKeyA) {
         KeyCode = 0;
-        SelectAllResult();
+        SelectAllText(TxtMain);
     }
 }
 
 void FormSub::TxtMain_DblClick() {
-    SelectAllResult();
+    SelectAllText(TxtMain);
 }
 
 void FormSub::CmdCopy_Click() {
-    // An unavailable clipboard fails quietly: the result stays in the box to copy again.
-    if (!IsBlankText(TxtMain.Text())) {
-        Clipboard.Clear();
-        Clipboard.SetText(TxtMain.Text());
-    }
+    CopyText(TxtMain);
 }
 
 void FormSub::CmdClear_Click() {

@@ -5,6 +5,7 @@
 #include "modules/Module1.h"
 #include "modules/history_store.h"
 #include "modules/whole_number.h"
+#include "platform/ansi/text_lines.h"
 #include "platform/files/file_tests.h"
 #include "platform/files/text_file.h"
 
@@ -57,12 +58,7 @@ void frmHistory::lst履歴一覧_Click() {
     if (!lines) {
         return;
     }
-    std::u16string text;
-    for (const auto& line : *lines) {
-        text += line;
-        text += u"\r\n";
-    }
-    txt履歴詳細.SetText(text);
+    txt履歴詳細.SetText(JoinLines(*lines));
     entryShown_ = true;
 }
 

@@ -6,14 +6,10 @@
 #include "modules/Module1.h"
 #include "modules/Module2.h"
 #include "modules/modFormUP.h"
-#include "platform/ansi/utf8.h"
+#include "modules/whole_number.h"
 #include "platform/win32/win32.h"
 
 namespace {
-
-std::u16string Decimal(int number) {
-    return DecodeUtf8(std::to_string(number));
-}
 
 int BoxValueOf(const Menu& item) {
     return item.Checked() ? vbChecked : vbUnchecked;
@@ -34,7 +30,8 @@ void アルベドめいん::Form_Load() {
     SetHeight(kLeastHeight);
     SetTop((Screen.Height() - Height()) / 2);
     SetLeft((Screen.Width() - Width()) / 2);
-    SetCaption(Caption() + u" Ver " + Decimal(App.Major()) + u"." + Decimal(App.Minor()));
+    SetCaption(Caption() + u" Ver " + WholeNumberText(App.Major()) + u"." +
+               WholeNumberText(App.Minor()));
     Module2.StatusTarget = &StatusLbl;
     Module2.MainMenuHandle = GetMenu(hWnd());
     RemoveStaleWrites();

@@ -7,7 +7,6 @@
 #include "forms/アルベドめいん.h"
 #include "modules/Module2.h"
 #include "modules/whole_number.h"
-#include "platform/ansi/utf8.h"
 #include "platform/win32/win32.h"
 
 namespace {
@@ -36,7 +35,7 @@ std::u16string TrayMessageCaption(int32_t mouseMessage) {
             return std::u16string(caption);
         }
     }
-    return u"その他のメッセージ " + DecodeUtf8(std::to_string(mouseMessage));
+    return u"その他のメッセージ " + WholeNumberText(mouseMessage);
 }
 
 // The result window hangs at the main window's bottom-left corner, shown or hidden.
