@@ -1,5 +1,8 @@
 #include <algorithm>
+#include <array>
+#include <iterator>
 
+#include "forms/option_table.h"
 #include "forms/アルベドめいん.h"
 #include "modules/Module1.h"
 #include "modules/whole_number.h"
@@ -9,23 +12,17 @@
 void アルベドめいん::LoadSettings() {
     const std::filesystem::path path = SettingsPath();
 
-    int32_t anime = 1;
-    int32_t topmost = 0;
-    int32_t resident = 1;
-    int32_t katakana = 0;
-    int32_t keep = 0;
-    if (FileExists(path)) {
-        const auto option = [&path](const char16_t* key, int32_t fallback) {
-            return ParseWholeNumber(ReadIni(u"設定", key, path)).value_or(fallback);
-        };
-        anime = option(u"あにめ", anime);
-        topmost = option(u"最前面", topmost);
-        resident = option(u"常駐", resident);
-        katakana = option(u"カタカナ", katakana);
-        keep = option(u"位置", keep);
+    const bool saved = FileExists(path);
+    std::array<int32_t, std::size(kOptions)> values;
+    for (size_t i = 0; i < values.size(); ++i) {
+        const OptionEntry& option = kOptions[i];
+        values[i] = saved ? ParseWholeNumber(ReadIni(kOptionSection, option.key, path))
+                                .value_or(option.fallback)
+                          : option.fallback;
     }
 
-    if (keep == 1) {
+    // Any other value than 1 checks the item, but only 1 restores the place.
+    if (values[kKeepPlaceOption] == 1) {
         const auto measure = [&path](const char16_t* key, int32_t& field) {
             if (const auto value = ParseWholeNumber(ReadIni(u"位置情報", key, path))) {
                 field = *value;
@@ -64,9 +61,7 @@ void アルベドめいん::LoadSettings() {
         Module1.FormInfo.Left = Left();
     }
 
-    mnuアニメ.SetChecked(anime != 0);
-    mnu最前面.SetChecked(topmost != 0);
-    mnu常駐.SetChecked(resident != 0);
-    mnuカタカナ.SetChecked(katakana != 0);
-    mnu位置.SetChecked(keep != 0);
+    for (size_t i = 0; i < values.size(); ++i) {
+        (this->*kOptions[i].item).SetChecked(values[i] != 0);
+    }
 }

@@ -7,6 +7,7 @@
 #include "forms/FormSub.h"
 #include "forms/frmHistory.h"
 #include "forms/frmVersion.h"
+#include "forms/option_table.h"
 #include "forms/アルベドめいん.h"
 #include "modules/Module1.h"
 #include "modules/Module2.h"
@@ -24,11 +25,9 @@ std::u16string OptionText(const Menu& item) {
 void アルベドめいん::Form_QueryUnload() {
     // A key that cannot be written shows its own box; the next key is written all the same.
     const std::filesystem::path path = SettingsPath();
-    WriteIni(u"設定", u"あにめ", OptionText(mnuアニメ), path);
-    WriteIni(u"設定", u"最前面", OptionText(mnu最前面), path);
-    WriteIni(u"設定", u"常駐", OptionText(mnu常駐), path);
-    WriteIni(u"設定", u"カタカナ", OptionText(mnuカタカナ), path);
-    WriteIni(u"設定", u"位置", OptionText(mnu位置), path);
+    for (const OptionEntry& option : kOptions) {
+        WriteIni(kOptionSection, option.key, OptionText(this->*option.item), path);
+    }
     // A minimised window's measures are no place to open at: the saved ones stay.
     if (WindowState() != vbMinimized) {
         WriteIni(u"位置情報", u"FrmHeight", WholeNumberText(Height()), path);

@@ -1,6 +1,7 @@
 #include <string>
 
 #include "forms/FormSub.h"
+#include "forms/option_table.h"
 #include "forms/window_pair.h"
 #include "forms/アルベドめいん.h"
 #include "modules/Module1.h"
@@ -41,11 +42,9 @@ void アルベドめいん::Form_Load() {
     ::FormSub& sub = *Forms::FormSub;
     sub.SetVisible(false);
     // The boxes start at 0, so the Clicks run for the options that are on and apply them.
-    sub.Chkアニメ.SetValue(BoxValueOf(mnuアニメ));
-    sub.Chk手前表示.SetValue(BoxValueOf(mnu最前面));
-    sub.Chk常駐.SetValue(BoxValueOf(mnu常駐));
-    sub.Chkカタカナ.SetValue(BoxValueOf(mnuカタカナ));
-    sub.Chk位置.SetValue(BoxValueOf(mnu位置));
+    for (const OptionEntry& option : kOptions) {
+        (sub.*option.box).SetValue(BoxValueOf(this->*option.item));
+    }
 
     // LoadFileIntoInput ignores a name that is no existing file; quotes stay part of the name.
     const std::filesystem::path file = Command();
