@@ -109,7 +109,7 @@ std::filesystem::path AppInfo::SettingsFolder() const {
     if (!PathOverride().empty() || !Installed()) {
         return Path();
     }
-    const std::filesystem::path settings = MadeFolder(UserFolder("XDG_CONFIG_HOME", ".config"));
+    std::filesystem::path settings = MadeFolder(UserFolder("XDG_CONFIG_HOME", ".config"));
     MoveOldSettings(UserFolder("XDG_DATA_HOME", ".local/share"), settings);
     return settings;
 }
@@ -212,8 +212,8 @@ std::map<int, std::u16string>& Strings() {
 
 void RegisterStringTable(std::vector<std::pair<int, std::u16string>> strings) {
     Strings().clear();
-    for (auto& [id, text] : strings) {
-        Strings()[id] = std::move(text);
+    for (auto& entry : strings) {
+        Strings()[entry.first] = std::move(entry.second);
     }
 }
 
