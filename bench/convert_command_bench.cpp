@@ -85,7 +85,7 @@ void BM_TypeIntoLargeInput(benchmark::State& state) {
     auto& main = *Forms::アルベドめいん;
     main.Show();
     main.TxtMain.SetText(SampleText(size_t(state.range(0)) * 1024 / 2, size_t(state.range(1))));
-    auto* box = main.impl().window->findChild<QPlainTextEdit*>();
+    auto* box = forms_detail::ImplOf(main).window->findChild<QPlainTextEdit*>();
     box->setFocus();
     main.TxtMain.SetSelStart(int32_t(main.TxtMain.Text().size()));
     QCoreApplication::processEvents();

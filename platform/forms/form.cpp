@@ -371,8 +371,9 @@ void Form::Impl::ShowWindow(bool activate) {
 void Form::Impl::Raise() {
     window->raise();
     const std::vector<Form*> forms = AllForms();
-    if (std::any_of(forms.begin(), forms.end(),
-                    [this](Form* f) { return f != form && f->impl().activateWhenExposed; })) {
+    if (std::any_of(forms.begin(), forms.end(), [this](Form* f) {
+            return f != form && forms_detail::ImplOf(*f).activateWhenExposed;
+        })) {
         RaisedMeanwhile().push_back(window);
     }
 }

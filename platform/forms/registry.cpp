@@ -55,7 +55,7 @@ Form* FormFromHdc(int32_t hdc) {
         return lastDrawn.form;
     }
     for (Form* form : Forms()) {
-        if (form->impl().hdc == hdc) {
+        if (forms_detail::ImplOf(*form).hdc == hdc) {
             lastDrawn = {hdc, form};
             return form;
         }

@@ -31,7 +31,7 @@ struct LayoutWindows {
 };
 
 inline QWidget* WindowOf(Form& form) {
-    return form.impl().window;
+    return forms_detail::ImplOf(form).window;
 }
 
 inline QString Q(std::u16string_view s) {

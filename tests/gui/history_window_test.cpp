@@ -28,7 +28,7 @@
 namespace {
 
 QWidget* WindowOf(Form& form) {
-    return form.impl().window;
+    return forms_detail::ImplOf(form).window;
 }
 
 QListWidget* ListWidget() {

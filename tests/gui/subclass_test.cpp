@@ -20,12 +20,12 @@ int32_t Long(int low, int high) {
 }
 
 bool IsTopmost(Form& form) {
-    return form.impl().window->windowFlags() & Qt::WindowStaysOnTopHint;
+    return forms_detail::ImplOf(form).window->windowFlags() & Qt::WindowStaysOnTopHint;
 }
 
 // The Qt menu of the hidden popup: the one holding the five options, "ヘルプ" and "終了".
 QMenu* PopupOf(アルベドめいん& main) {
-    for (QMenu* menu : main.impl().window->findChildren<QMenu*>()) {
+    for (QMenu* menu : forms_detail::ImplOf(main).window->findChildren<QMenu*>()) {
         const auto actions = menu->actions();
         if (actions.size() == 8 && actions.back()->text() == QStringLiteral("終了")) {
             return menu;
@@ -263,11 +263,12 @@ TEST_F(WindowServicesTest, MenuHighlightsShowTheirHintsInTheStatusLine) {
 
 TEST_F(WindowServicesTest, HighlightingARealMenuItemShowsItsHint) {
     Main().Show();
-    QMenu* settings = Main().impl().bar->actions().at(1)->menu();
+    QMenu* settings = forms_detail::ImplOf(Main()).bar->actions().at(1)->menu();
     ASSERT_TRUE(settings);
     Q_EMIT settings->hovered(settings->actions().at(2));  // 常駐させる
     EXPECT_EQ(Main().StatusLbl.Caption(), u"常駐する設定を行います。");
-    Q_EMIT Main().impl().bar->hovered(Main().impl().bar->actions().at(2));  // ヘルプ
+    Q_EMIT forms_detail::ImplOf(Main()).bar->hovered(
+        forms_detail::ImplOf(Main()).bar->actions().at(2));  // ヘルプ
     EXPECT_EQ(Main().StatusLbl.Caption(), u"");
 }
 

@@ -14,7 +14,7 @@ namespace {
 
 QPlainTextEdit* EditOf(TextBox& box, Form& form) {
     (void)box;
-    return form.impl().window->findChild<QPlainTextEdit*>();
+    return forms_detail::ImplOf(form).window->findChild<QPlainTextEdit*>();
 }
 
 }  // namespace
@@ -280,8 +280,10 @@ TEST_F(FormsTest, HideSelectionFalseKeepsTheHighlightWithoutFocus) {
         TextBox Shown{this, {.Width = 1000, .Height = 500, .HideSelection = false}};
         TextBox Hidden{this, {.Top = 600, .Width = 1000, .Height = 500}};
     } boxes;
-    auto* shown = static_cast<QPlainTextEdit*>(boxes.impl().client->children().at(0));
-    auto* hidden = static_cast<QPlainTextEdit*>(boxes.impl().client->children().at(1));
+    auto* shown =
+        static_cast<QPlainTextEdit*>(forms_detail::ImplOf(boxes).client->children().at(0));
+    auto* hidden =
+        static_cast<QPlainTextEdit*>(forms_detail::ImplOf(boxes).client->children().at(1));
     const QPalette s = shown->palette();
     const QPalette h = hidden->palette();
     EXPECT_EQ(s.color(QPalette::Inactive, QPalette::Highlight),
@@ -302,7 +304,7 @@ TEST_F(FormsTest, ManualDropsInsertNothingAndReportTheFiles) {
         std::vector<std::optional<std::vector<std::filesystem::path>>> drops;
     } form;
     ShowActive(form);
-    QWidget* viewport = form.impl().window->findChild<QPlainTextEdit*>()->viewport();
+    QWidget* viewport = forms_detail::ImplOf(form).window->findChild<QPlainTextEdit*>()->viewport();
     auto drop = [&](QMimeData* data) {
         QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
         QCoreApplication::sendEvent(viewport, &enter);

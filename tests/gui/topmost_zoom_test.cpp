@@ -8,7 +8,7 @@
 namespace {
 
 bool IsTopmost(Form& form) {
-    return form.impl().window->windowFlags() & Qt::WindowStaysOnTopHint;
+    return forms_detail::ImplOf(form).window->windowFlags() & Qt::WindowStaysOnTopHint;
 }
 
 std::tuple<int32_t, int32_t, int32_t, int32_t> Edges(const RECT& r) {
