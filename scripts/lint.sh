@@ -61,7 +61,7 @@ rule "cli reading" '"(forms|modules|platform/forms|platform/win32)/' \
 rule "app forms modules" '"platform/[a-z0-9_/]*detail/' \
     "the program speaks the platform API only: headers under detail/ are the backend's own"
 rule "app forms modules" \
-    '"platform/forms/(control_events|form_impl|frame_extents|given_places|program_icon|qt_bridge|registry|session_end|text_model|toolkit_translation|xcb_reply)\.h"' \
+    '"platform/forms/text_model\.h"' \
     "the program speaks the platform API only: this header is the backend's own"
 rule "app forms modules" '"platform/win32/[a-z_]*\.h"' \
     "the program reaches the Win32 subset through platform/win32/win32.h alone"

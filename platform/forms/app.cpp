@@ -11,7 +11,7 @@
 #include <cstdlib>
 #include <map>
 
-#include "platform/forms/qt_bridge.h"
+#include "platform/forms/detail/qt_bridge.h"
 
 using namespace forms_detail;
 

@@ -6,9 +6,9 @@
 
 #include <algorithm>
 
-#include "platform/forms/control_events.h"
-#include "platform/forms/form_impl.h"
-#include "platform/forms/qt_bridge.h"
+#include "platform/forms/detail/control_events.h"
+#include "platform/forms/detail/form_impl.h"
+#include "platform/forms/detail/qt_bridge.h"
 
 using namespace forms_detail;
 

@@ -1,4 +1,4 @@
-#include "platform/forms/control_events.h"
+#include "platform/forms/detail/control_events.h"
 
 #include <QAbstractScrollArea>
 #include <QApplication>
@@ -8,8 +8,8 @@
 #include <QMouseEvent>
 
 #include "platform/forms/control.h"
-#include "platform/forms/form_impl.h"
-#include "platform/forms/qt_bridge.h"
+#include "platform/forms/detail/form_impl.h"
+#include "platform/forms/detail/qt_bridge.h"
 
 using namespace forms_detail;
 

@@ -4,10 +4,10 @@
 
 #include <memory>
 
+#include "platform/forms/detail/form_impl.h"
+#include "platform/forms/detail/registry.h"
 #include "platform/forms/form.h"
 #include "platform/forms/form_handle.h"
-#include "platform/forms/form_impl.h"
-#include "platform/forms/registry.h"
 
 using namespace forms_detail;
 

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/forms/form_impl.h"
+#include "platform/forms/detail/form_impl.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <QPaintEvent>
 #include <QPainter>
 
-#include "platform/forms/form_impl.h"
-#include "platform/forms/qt_bridge.h"
+#include "platform/forms/detail/form_impl.h"
+#include "platform/forms/detail/qt_bridge.h"
 
 using namespace forms_detail;
 

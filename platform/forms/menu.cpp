@@ -6,9 +6,9 @@
 #include <QMenuBar>
 #include <QTimer>
 
-#include "platform/forms/form_impl.h"
-#include "platform/forms/qt_bridge.h"
-#include "platform/forms/registry.h"
+#include "platform/forms/detail/form_impl.h"
+#include "platform/forms/detail/qt_bridge.h"
+#include "platform/forms/detail/registry.h"
 #include "platform/win32/win32.h"
 
 using namespace forms_detail;

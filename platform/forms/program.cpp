@@ -6,12 +6,12 @@
 #include <cstdio>
 
 #include "platform/forms/app.h"
+#include "platform/forms/detail/form_impl.h"
+#include "platform/forms/detail/qt_bridge.h"
+#include "platform/forms/detail/registry.h"
+#include "platform/forms/detail/session_end.h"
+#include "platform/forms/detail/toolkit_translation.h"
 #include "platform/forms/display_check.h"
-#include "platform/forms/form_impl.h"
-#include "platform/forms/qt_bridge.h"
-#include "platform/forms/registry.h"
-#include "platform/forms/session_end.h"
-#include "platform/forms/toolkit_translation.h"
 
 using namespace forms_detail;
 

@@ -1,4 +1,4 @@
-#include "platform/forms/qt_bridge.h"
+#include "platform/forms/detail/qt_bridge.h"
 
 #include <QApplication>
 #include <QFontDatabase>

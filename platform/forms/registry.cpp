@@ -1,10 +1,10 @@
-#include "platform/forms/registry.h"
+#include "platform/forms/detail/registry.h"
 
 #include <algorithm>
 
+#include "platform/forms/detail/form_impl.h"
+#include "platform/forms/detail/program_icon.h"
 #include "platform/forms/form.h"
-#include "platform/forms/form_impl.h"
-#include "platform/forms/program_icon.h"
 
 namespace forms_detail {
 

@@ -8,11 +8,11 @@
 #include <optional>
 #include <utility>
 
-#include "platform/forms/form_impl.h"
-#include "platform/forms/qt_bridge.h"
-#include "platform/forms/registry.h"
-#include "platform/win32/notify_record.h"
-#include "platform/win32/status_notifier_item.h"
+#include "platform/forms/detail/form_impl.h"
+#include "platform/forms/detail/qt_bridge.h"
+#include "platform/forms/detail/registry.h"
+#include "platform/win32/detail/notify_record.h"
+#include "platform/win32/detail/status_notifier_item.h"
 #include "platform/win32/win32.h"
 
 using namespace win32_detail;

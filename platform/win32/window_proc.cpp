@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "platform/forms/form_impl.h"
-#include "platform/forms/registry.h"
+#include "platform/forms/detail/form_impl.h"
+#include "platform/forms/detail/registry.h"
 #include "platform/win32/win32.h"
 
 using namespace forms_detail;

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/forms/form_impl.h"
+#include "platform/forms/detail/form_impl.h"
 #include "platform/forms/forms.h"
 #include "platform/win32/win32.h"
 

@@ -5,8 +5,8 @@
 
 #include <cstring>
 
-#include "platform/forms/qt_bridge.h"
-#include "platform/win32/notify_record.h"
+#include "platform/forms/detail/qt_bridge.h"
+#include "platform/win32/detail/notify_record.h"
 #include "test_forms.h"
 
 namespace {
