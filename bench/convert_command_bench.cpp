@@ -14,6 +14,7 @@
 
 #include "forms/FormSub.h"
 #include "forms/アルベドめいん.h"
+#include "platform/forms/detail/command_line.h"
 #include "platform/forms/detail/form_impl.h"
 #include "platform/win32/win32.h"
 
@@ -42,7 +43,7 @@ std::u16string SampleText(size_t units, size_t lineLength) {
 void BM_ConvertCommand(benchmark::State& state) {
     QTemporaryDir folder;
     forms_testing::SetAppPath(folder.path().toStdU16String());
-    forms_testing::SetCommandLine({});
+    forms_detail::SetCommandLine({});
     forms_testing::SetMsgBoxAnswerer([](const forms_testing::MsgBoxCall&) { return vbOK; });
     win32_testing::SetAnimationDuration(0);
 
@@ -79,7 +80,7 @@ void BM_ConvertCommand(benchmark::State& state) {
 void BM_TypeIntoLargeInput(benchmark::State& state) {
     QTemporaryDir folder;
     forms_testing::SetAppPath(folder.path().toStdU16String());
-    forms_testing::SetCommandLine({});
+    forms_detail::SetCommandLine({});
     win32_testing::SetAnimationDuration(0);
 
     auto& main = *Forms::アルベドめいん;

@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <map>
 
+#include "platform/forms/detail/command_line.h"
 #include "platform/forms/detail/qt_bridge.h"
 
 using namespace forms_detail;
@@ -254,6 +255,15 @@ void Randomize() {
     RandomState() = uint32_t((now ^ (now >> 24)) * 2654435761u >> 8) & 0xFFFFFFu;
 }
 
+namespace forms_detail {
+
+void SetCommandLine(std::vector<std::filesystem::path> arguments) {
+    Arguments() = std::move(arguments);
+    ArgumentsSet() = true;
+}
+
+}  // namespace forms_detail
+
 namespace forms_testing {
 
 void SetAppPath(std::filesystem::path path) {
@@ -262,11 +272,6 @@ void SetAppPath(std::filesystem::path path) {
 
 void SetExecutableFolder(const std::filesystem::path& folder) {
     FolderOverride() = folder;
-}
-
-void SetCommandLine(std::vector<std::filesystem::path> arguments) {
-    Arguments() = std::move(arguments);
-    ArgumentsSet() = true;
 }
 
 void SetRandomSeed(uint32_t seed) {

@@ -15,6 +15,7 @@
 #include "platform/ansi/cp932.h"
 #include "platform/ansi/utf8.h"
 #include "platform/files/file_io.h"
+#include "platform/forms/detail/command_line.h"
 #include "platform/win32/win32.h"
 #include "program_test.h"
 
@@ -190,7 +191,7 @@ TEST_F(StartupTest, TheCommandLineFileComesIntoTheInputBox) {
             }
             arguments.emplace_back(argument);  // bytes, as the system hands them over
         }
-        forms_testing::SetCommandLine(arguments);
+        forms_detail::SetCommandLine(arguments);
 
         ::アルベドめいん& main = Start();
         EXPECT_EQ(main.TxtMain.Text(), c.input);
@@ -207,7 +208,7 @@ TEST_F(StartupTest, AFileTooLargeToReadStillLetsTheWindowOpen) {
     const std::string path = PathOf("huge.txt");
     PutFile(path, "");
     ASSERT_EQ(truncate(path.c_str(), off_t(kMaxReadSize) + 1), 0);  // sparse: no disk used
-    forms_testing::SetCommandLine({DecodeUtf8(path)});
+    forms_detail::SetCommandLine({DecodeUtf8(path)});
     ::アルベドめいん& main = Start();
     EXPECT_EQ(main.TxtMain.Text(), u"");
     EXPECT_TRUE(main.Visible());
