@@ -35,11 +35,12 @@ TEST(MissingCp932, ProgramsStopWithAMessage) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.command);
         std::FILE* err = std::tmpfile();
-        // No display: the program must stop before it would look for one. The sanitizers'
-        // runtime does not mind coming after the preloaded library.
+        // No display: the program must stop before it would look for one. The sanitizers are
+        // told to accept their runtime loaded after the preloaded library.
         const std::string command =
             "export LD_PRELOAD='" NO_CP932_PATH
-            "' ASAN_OPTIONS=verify_asan_link_order=0; unset DISPLAY WAYLAND_DISPLAY "
+            "' ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0; "
+            "unset DISPLAY WAYLAND_DISPLAY "
             "QT_QPA_PLATFORM; " +
             std::string(c.command) + " </dev/null >/dev/null 2>/dev/fd/" +
             std::to_string(fileno(err));
