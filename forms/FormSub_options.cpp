@@ -1,7 +1,7 @@
 #include <utility>
 
 #include "forms/FormSub.h"
-#include "forms/option_table.h"
+#include "forms/settings_keys.h"
 #include "forms/アルベドめいん.h"
 #include "modules/Module2.h"
 

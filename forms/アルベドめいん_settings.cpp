@@ -2,7 +2,7 @@
 #include <array>
 #include <iterator>
 
-#include "forms/option_table.h"
+#include "forms/settings_keys.h"
 #include "forms/アルベドめいん.h"
 #include "modules/Module1.h"
 #include "modules/whole_number.h"
@@ -23,15 +23,11 @@ void アルベドめいん::LoadSettings() {
 
     // Any other value than 1 checks the item, but only 1 restores the place.
     if (values[kKeepPlaceOption] == 1) {
-        const auto measure = [&path](const char16_t* key, int32_t& field) {
-            if (const auto value = ParseWholeNumber(ReadIni(u"位置情報", key, path))) {
-                field = *value;
+        for (const PlaceEntry& place : kPlaceKeys) {
+            if (const auto value = ParseWholeNumber(ReadIni(kPlaceSection, place.key, path))) {
+                Module1.FormInfo.*place.field = *value;
             }
-        };
-        measure(u"FrmHeight", Module1.FormInfo.Height);
-        measure(u"FrmWidth", Module1.FormInfo.Width);
-        measure(u"FrmTop", Module1.FormInfo.Top);
-        measure(u"FrmLeft", Module1.FormInfo.Left);
+        }
 
         // Each measure has its own test: a saved place off the screen keeps the centred one.
         const int32_t screenHeight = Screen.Height();

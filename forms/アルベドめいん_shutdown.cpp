@@ -7,7 +7,7 @@
 #include "forms/FormSub.h"
 #include "forms/frmHistory.h"
 #include "forms/frmVersion.h"
-#include "forms/option_table.h"
+#include "forms/settings_keys.h"
 #include "forms/アルベドめいん.h"
 #include "modules/Module1.h"
 #include "modules/Module2.h"
@@ -30,10 +30,14 @@ void アルベドめいん::Form_QueryUnload() {
     }
     // A minimised window's measures are no place to open at: the saved ones stay.
     if (WindowState() != vbMinimized) {
-        WriteIni(u"位置情報", u"FrmHeight", WholeNumberText(Height()), path);
-        WriteIni(u"位置情報", u"FrmWidth", WholeNumberText(Width()), path);
-        WriteIni(u"位置情報", u"FrmTop", WholeNumberText(Top()), path);
-        WriteIni(u"位置情報", u"FrmLeft", WholeNumberText(Left()), path);
+        FormInfoRecord now;
+        now.Top = Top();
+        now.Left = Left();
+        now.Height = Height();
+        now.Width = Width();
+        for (const PlaceEntry& place : kPlaceKeys) {
+            WriteIni(kPlaceSection, place.key, WholeNumberText(now.*place.field), path);
+        }
     }
     ZoomClose(hWnd());
     // A handle's Unload makes no window that is not loaded.

@@ -1,7 +1,7 @@
 #include <string>
 
 #include "forms/FormSub.h"
-#include "forms/option_table.h"
+#include "forms/settings_keys.h"
 #include "forms/window_pair.h"
 #include "forms/アルベドめいん.h"
 #include "modules/Module1.h"

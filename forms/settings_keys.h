@@ -1,12 +1,13 @@
 #pragma once
-// The five options. Each is a key of the settings file with its default, and three mirrors: the
-// main menu's item, its twin in the notification-area menu, and the result window's check box,
-// whose Click is where an option changes and takes effect.
+// The keys of the settings file. The five options: each is a key of the settings file with its
+// default, and three mirrors: the main menu's item, its twin in the notification-area menu, and the
+// result window's check box, whose Click is where an option changes and takes effect.
 
 #include <cstdint>
 
 #include "forms/FormSub.h"
 #include "forms/アルベドめいん.h"
+#include "modules/Module1.h"
 
 inline constexpr char16_t kOptionSection[] = u"設定";
 
@@ -30,3 +31,16 @@ inline constexpr OptionEntry kOptions[] = {
 };
 inline constexpr size_t kKeepPlaceOption = 4;  // 位置: the window opens where it was closed
 static_assert(kOptions[kKeepPlaceOption].item == &アルベドめいん::mnu位置);
+
+// The main window's place, kept when the 位置 option is 1, in the order it is read and written.
+inline constexpr char16_t kPlaceSection[] = u"位置情報";
+struct PlaceEntry {
+    const char16_t* key;
+    int32_t FormInfoRecord::*field;
+};
+inline constexpr PlaceEntry kPlaceKeys[] = {
+    {u"FrmHeight", &FormInfoRecord::Height},
+    {u"FrmWidth", &FormInfoRecord::Width},
+    {u"FrmTop", &FormInfoRecord::Top},
+    {u"FrmLeft", &FormInfoRecord::Left},
+};
