@@ -2,6 +2,7 @@
 #include <cstring>
 
 #include "forms/アルベドめいん.h"
+#include "platform/ansi/cp932.h"
 #include "resources/menu_hints.h"
 #include "resources/program_icon.h"
 
@@ -37,6 +38,11 @@ int main(int argc, char** argv) {
     }
     if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
         return Print("mojikaekko " MOJIKAEKKO_VERSION "\n");
+    }
+    // The settings, the history and the tray's tip are all in code page 932.
+    if (!Cp932Available()) {
+        std::fprintf(stderr, "mojikaekko: %s\n", kCp932Missing);
+        return 1;
     }
     RegisterStringTable(MenuHints());
     const auto icon = ProgramIconPng();

@@ -14,7 +14,8 @@
 
 #include "forms/FormSub.h"
 #include "forms/アルベドめいん.h"
-#include "platform/forms/form_impl.h"
+#include "platform/forms/detail/command_line.h"
+#include "platform/forms/detail/form_impl.h"
 #include "platform/win32/win32.h"
 
 namespace {
@@ -42,7 +43,7 @@ std::u16string SampleText(size_t units, size_t lineLength) {
 void BM_ConvertCommand(benchmark::State& state) {
     QTemporaryDir folder;
     forms_testing::SetAppPath(folder.path().toStdU16String());
-    forms_testing::SetCommandLine({});
+    forms_detail::SetCommandLine({});
     forms_testing::SetMsgBoxAnswerer([](const forms_testing::MsgBoxCall&) { return vbOK; });
     win32_testing::SetAnimationDuration(0);
 
@@ -79,13 +80,13 @@ void BM_ConvertCommand(benchmark::State& state) {
 void BM_TypeIntoLargeInput(benchmark::State& state) {
     QTemporaryDir folder;
     forms_testing::SetAppPath(folder.path().toStdU16String());
-    forms_testing::SetCommandLine({});
+    forms_detail::SetCommandLine({});
     win32_testing::SetAnimationDuration(0);
 
     auto& main = *Forms::アルベドめいん;
     main.Show();
     main.TxtMain.SetText(SampleText(size_t(state.range(0)) * 1024 / 2, size_t(state.range(1))));
-    auto* box = main.impl().window->findChild<QPlainTextEdit*>();
+    auto* box = forms_detail::ImplOf(main).window->findChild<QPlainTextEdit*>();
     box->setFocus();
     main.TxtMain.SetSelStart(int32_t(main.TxtMain.Text().size()));
     QCoreApplication::processEvents();

@@ -4,6 +4,7 @@
 #include "cli/reading_feed.h"
 #include "cli/system_io.h"
 #include "cli/utf8_pass.h"
+#include "platform/ansi/cp932.h"
 #include "reading/kanji_reading.h"
 
 #include <cerrno>
@@ -231,6 +232,7 @@ int main(int argc, char** systemArgv) {
 #endif
     std::vector<std::string> arguments = Utf8Arguments(argc, systemArgv);
     std::vector<char*> argv;
+    argv.reserve(arguments.size());
     for (std::string& argument : arguments) {
         argv.push_back(argument.data());
     }
@@ -247,6 +249,10 @@ int main(int argc, char** systemArgv) {
             return 2;
         case Parsed::kRun:
             break;
+    }
+    if (options.encoding == Encoding::kCp932 && !Cp932Available()) {
+        std::fprintf(stderr, "albhed: %s\n", kCp932Missing);
+        return 1;
     }
     if (options.yomi && !ReadingAvailable()) {
         std::fprintf(stderr, "albhed: %s\n", kReadingMissing);

@@ -125,7 +125,6 @@ class FormSub : public Form {
     void CmdCopy_Click();
     void CmdClear_Click();
     void HideOnEsc(int KeyAscii);
-    void SelectAllResult();
 
     // Options: the check boxes, and taking them from the menu when the window is made.
     void Form_Load();

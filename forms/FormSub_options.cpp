@@ -1,6 +1,7 @@
 #include <utility>
 
 #include "forms/FormSub.h"
+#include "forms/settings_keys.h"
 #include "forms/アルベドめいん.h"
 #include "modules/Module2.h"
 
@@ -28,11 +29,9 @@ void TakeQuietly(CheckBox& box, const Menu& twin) {
 // assignments raise the Clicks that apply the options once.
 void FormSub::Form_Load() {
     ::アルベドめいん& main = *Forms::アルベドめいん;
-    TakeQuietly(Chkアニメ, main.mnu隠しアニメ);
-    TakeQuietly(Chk手前表示, main.mnu隠し最前面);
-    TakeQuietly(Chk常駐, main.mnu隠し常駐);
-    TakeQuietly(Chkカタカナ, main.mnu隠しカタカナ);
-    TakeQuietly(Chk位置, main.mnu隠し位置);
+    for (const OptionEntry& option : kOptions) {
+        TakeQuietly(this->*option.box, main.*option.twin);
+    }
 }
 
 void FormSub::Chkアニメ_Click() {

@@ -4,29 +4,23 @@
 #include <cstdint>
 
 #include "forms/FormSub.h"
+#include "forms/text_commands.h"
+#include "forms/window_pair.h"
 #include "forms/アルベドめいん.h"
 #include "modules/Module1.h"
-#include "modules/blank_text.h"
 #include "modules/whole_number.h"
 
-namespace {
-
-constexpr int kEsc = 27;
-constexpr int kKeyA = 65;
-constexpr int32_t kHeightDifference = 360;  // the main window is this much higher
-constexpr int32_t kRuleAboveStatus = 30;
-
-}  // namespace
+namespace {}  // namespace
 
 void FormSub::Form_Activate() {
-    ActiveFormFlag = 1;
+    Module1.ActiveFormFlag = 1;
 }
 
 void FormSub::Form_Resize() {
     // Only the active window drives the other.
-    if (ActiveFormFlag == 1) {
+    if (Module1.ActiveFormFlag == 1) {
         auto& main = *Forms::アルベドめいん;
-        main.SetHeight(SaturatingSum(Height(), kHeightDifference));
+        main.SetHeight(SaturatingSum(Height(), kPairHeightDifference));
         main.SetWidth(Width());
         const int32_t top = SaturatingSum(Top(), -main.Height());
         main.SetTop(top <= 0 ? 0 : top);
@@ -39,7 +33,7 @@ void FormSub::Form_Resize() {
 }
 
 void FormSub::HideOnEsc(int KeyAscii) {
-    if (KeyAscii == kEsc) {
+    if (KeyAscii == vbKeyEscape) {
         SetVisible(false);
     }
 }
@@ -72,28 +66,19 @@ void FormSub::Chk位置_KeyPress(int& KeyAscii) {
     HideOnEsc(KeyAscii);
 }
 
-void FormSub::SelectAllResult() {
-    TxtMain.SetSelStart(0);
-    TxtMain.SetSelLength(int32_t(TxtMain.Text().size()));
-}
-
 void FormSub::TxtMain_KeyDown(int& KeyCode, int Shift) {
-    if (Shift == vbCtrlMask && KeyCode == kKeyA) {
+    if (Shift == vbCtrlMask && KeyCode == vbKeyA) {
         KeyCode = 0;
-        SelectAllResult();
+        SelectAllText(TxtMain);
     }
 }
 
 void FormSub::TxtMain_DblClick() {
-    SelectAllResult();
+    SelectAllText(TxtMain);
 }
 
 void FormSub::CmdCopy_Click() {
-    // An unavailable clipboard fails quietly: the result stays in the box to copy again.
-    if (!IsBlankText(TxtMain.Text())) {
-        Clipboard.Clear();
-        Clipboard.SetText(TxtMain.Text());
-    }
+    CopyText(TxtMain);
 }
 
 void FormSub::CmdClear_Click() {

@@ -5,13 +5,11 @@
 #include "modules/Module1.h"
 #include "modules/history_store.h"
 #include "modules/whole_number.h"
+#include "platform/ansi/text_lines.h"
 #include "platform/files/file_tests.h"
 #include "platform/files/text_file.h"
 
 namespace {
-
-constexpr int kEnter = 13;
-constexpr int kEsc = 27;
 
 // "NNN: ", the number in three digits, so that an entry starts with its file's number.
 std::u16string EntryPrefix(int number) {
@@ -24,7 +22,7 @@ std::u16string EntryPrefix(int number) {
 
 void frmHistory::FillList() {
     const std::filesystem::path folder = HistoryFolder();
-    if (!FolderExists(folder)) {
+    if (!NameExists(folder)) {
         return;
     }
     for (int n = kHistoryFileCount - 1; n >= 0; --n) {
@@ -48,7 +46,7 @@ void frmHistory::lst履歴一覧_Click() {
     }
     const auto number = ParseWholeNumber(lst履歴一覧.List(index).substr(0, 3));
     const std::filesystem::path folder = HistoryFolder();
-    if (!number || !FolderExists(folder)) {
+    if (!number || !NameExists(folder)) {
         return;
     }
     const std::filesystem::path file = HistoryFilePath(folder, *number);
@@ -60,12 +58,7 @@ void frmHistory::lst履歴一覧_Click() {
     if (!lines) {
         return;
     }
-    std::u16string text;
-    for (const auto& line : *lines) {
-        text += line;
-        text += u"\r\n";
-    }
-    txt履歴詳細.SetText(text);
+    txt履歴詳細.SetText(JoinLines(*lines));
     entryShown_ = true;
 }
 
@@ -79,9 +72,9 @@ void frmHistory::lst履歴一覧_DblClick() {
 }
 
 void frmHistory::lst履歴一覧_KeyPress(int& KeyAscii) {
-    if (KeyAscii == kEnter) {
+    if (KeyAscii == vbKeyReturn) {
         lst履歴一覧_DblClick();
-    } else if (KeyAscii == kEsc) {
+    } else if (KeyAscii == vbKeyEscape) {
         UnloadForm(*this);
     }
 }

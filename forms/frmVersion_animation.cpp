@@ -6,6 +6,7 @@
 #include "forms/アルベドめいん.h"
 #include "modules/Module2.h"
 #include "modules/modFormUP.h"
+#include "modules/whole_number.h"
 #include "platform/win32/win32.h"
 
 namespace {
@@ -20,16 +21,11 @@ constexpr int32_t kTextStartTop = 2600;
 constexpr int32_t kTextRestTop = 270;
 constexpr int32_t kTextStep = 10;
 
-std::u16string Decimal(int number) {
-    const std::string digits = std::to_string(number);
-    return {digits.begin(), digits.end()};
-}
-
 std::u16string VersionText() {
     return u"もじかえっこ バージョン情報\r"
            u"\r"
            u"Version " +
-           Decimal(App.Major()) + u"." + Decimal(App.Minor()) +
+           WholeNumberText(App.Major()) + u"." + WholeNumberText(App.Minor()) +
            u"\r"
            u"\r"
            u"制作: もじかえっこ開発チーム\r"

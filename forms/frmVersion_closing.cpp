@@ -3,9 +3,8 @@
 
 namespace {
 
-// Enter and Esc: the same numbers as characters and as key codes.
 bool ClosesTheWindow(int code) {
-    return code == 13 || code == 27;
+    return code == vbKeyReturn || code == vbKeyEscape;
 }
 
 }  // namespace

@@ -189,7 +189,6 @@ class アルベドめいん : public Form {
     void CmdEnd_Click();
     void mnuEnd_Click();
     void mnu隠しend_Click();
-    void SelectAllInput();
 
     // resize: this window's side of the pair of windows (アルベドめいん_resize.cpp).
     void Form_Activate();

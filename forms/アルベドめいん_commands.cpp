@@ -5,17 +5,12 @@
 
 #include "convert/albhed.h"
 #include "forms/FormSub.h"
+#include "forms/text_commands.h"
 #include "forms/アルベドめいん.h"
 #include "modules/Module1.h"
 #include "modules/Module2.h"
-#include "modules/blank_text.h"
 
-namespace {
-
-constexpr int kEnter = 13;
-constexpr int kKeyA = 65;
-
-}  // namespace
+namespace {}  // namespace
 
 void アルベドめいん::Cmd変換_Click() {
     const int direction = Opt切り替え(0).Value() == vbTrue ? 0 : 1;
@@ -28,13 +23,13 @@ void アルベドめいん::Cmd変換_Click() {
 }
 
 void アルベドめいん::TxtMain_KeyDown(int& KeyCode, int Shift) {
-    if (Shift == vbShiftMask && KeyCode == kEnter) {
+    if (Shift == vbShiftMask && KeyCode == vbKeyReturn) {
         KeyCode = 0;
         Cmd変換_Click();
         SuppressKeyPress = true;
-    } else if (Shift == vbCtrlMask && KeyCode == kKeyA) {
+    } else if (Shift == vbCtrlMask && KeyCode == vbKeyA) {
         KeyCode = 0;
-        SelectAllInput();
+        SelectAllText(TxtMain);
         SuppressKeyPress = true;
     }
 }
@@ -54,12 +49,7 @@ void アルベドめいん::TxtMain_KeyUp(int&, int) {
 }
 
 void アルベドめいん::TxtMain_DblClick() {
-    SelectAllInput();
-}
-
-void アルベドめいん::SelectAllInput() {
-    TxtMain.SetSelStart(0);
-    TxtMain.SetSelLength(int32_t(TxtMain.Text().size()));
+    SelectAllText(TxtMain);
 }
 
 void アルベドめいん::TxtMain_OLEDragDrop(
@@ -80,11 +70,7 @@ void アルベドめいん::CmdClear_Click() {
 }
 
 void アルベドめいん::CmdCopy_Click() {
-    // An unavailable clipboard fails quietly: the text stays in the box to copy again.
-    if (!IsBlankText(TxtMain.Text())) {
-        Clipboard.Clear();
-        Clipboard.SetText(TxtMain.Text());
-    }
+    CopyText(TxtMain);
 }
 
 void アルベドめいん::CmdEnd_Click() {

@@ -4,25 +4,22 @@
 #include <cstdint>
 
 #include "forms/FormSub.h"
+#include "forms/window_pair.h"
 #include "forms/アルベドめいん.h"
 #include "modules/Module1.h"
 #include "modules/whole_number.h"
 
 namespace {
 
-constexpr int32_t kLeastWidth = 6930;              // narrower: widths and horizontal places stay
-constexpr int32_t kLeastHeight = 2760;             // lower: the text boxes' heights stay
 constexpr int32_t kSpaceAround = 180 + 180 + 250;  // beside the text box and the frame
 constexpr int32_t kBoxToFrame = 180;
 constexpr int32_t kSpaceBelowInput = 990;
 constexpr int32_t kResultBoxShorter = 30;
-constexpr int32_t kHeightDifference = 360;  // the result window is this much lower
-constexpr int32_t kRuleAboveStatus = 30;
 
 }  // namespace
 
 void アルベドめいん::Form_Activate() {
-    ActiveFormFlag = 0;
+    Module1.ActiveFormFlag = 0;
 }
 
 void アルベドめいん::Form_Resize() {
@@ -48,9 +45,9 @@ void アルベドめいん::Form_Resize() {
         sub.TxtMain.SetHeight(Height() - TxtMain.Top() - kSpaceBelowInput - kResultBoxShorter);
     }
     // Only the active window drives the other; its left is the docking's.
-    if (ActiveFormFlag == 0) {
+    if (Module1.ActiveFormFlag == 0) {
         sub.SetTop(SaturatingSum(Top(), Height()));
-        sub.SetHeight(Height() - kHeightDifference);
+        sub.SetHeight(Height() - kPairHeightDifference);
         sub.SetWidth(Width());
     }
     StatusLbl.SetWidth(ScaleWidth());

@@ -1,5 +1,8 @@
 #include <algorithm>
+#include <array>
+#include <iterator>
 
+#include "forms/settings_keys.h"
 #include "forms/アルベドめいん.h"
 #include "modules/Module1.h"
 #include "modules/whole_number.h"
@@ -9,32 +12,22 @@
 void アルベドめいん::LoadSettings() {
     const std::filesystem::path path = SettingsPath();
 
-    int32_t anime = 1;
-    int32_t topmost = 0;
-    int32_t resident = 1;
-    int32_t katakana = 0;
-    int32_t keep = 0;
-    if (FileExists(path)) {
-        const auto option = [&path](const char16_t* key, int32_t fallback) {
-            return ParseWholeNumber(ReadIni(u"設定", key, path)).value_or(fallback);
-        };
-        anime = option(u"あにめ", anime);
-        topmost = option(u"最前面", topmost);
-        resident = option(u"常駐", resident);
-        katakana = option(u"カタカナ", katakana);
-        keep = option(u"位置", keep);
+    const bool saved = FileExists(path);
+    std::array<int32_t, std::size(kOptions)> values;
+    for (size_t i = 0; i < values.size(); ++i) {
+        const OptionEntry& option = kOptions[i];
+        values[i] = saved ? ParseWholeNumber(ReadIni(kOptionSection, option.key, path))
+                                .value_or(option.fallback)
+                          : option.fallback;
     }
 
-    if (keep == 1) {
-        const auto measure = [&path](const char16_t* key, int32_t& field) {
-            if (const auto value = ParseWholeNumber(ReadIni(u"位置情報", key, path))) {
-                field = *value;
+    // Any other value than 1 checks the item, but only 1 restores the place.
+    if (values[kKeepPlaceOption] == 1) {
+        for (const PlaceEntry& place : kPlaceKeys) {
+            if (const auto value = ParseWholeNumber(ReadIni(kPlaceSection, place.key, path))) {
+                Module1.FormInfo.*place.field = *value;
             }
-        };
-        measure(u"FrmHeight", FormInfo.Height);
-        measure(u"FrmWidth", FormInfo.Width);
-        measure(u"FrmTop", FormInfo.Top);
-        measure(u"FrmLeft", FormInfo.Left);
+        }
 
         // Each measure has its own test: a saved place off the screen keeps the centred one.
         const int32_t screenHeight = Screen.Height();
@@ -43,29 +36,28 @@ void アルベドめいん::LoadSettings() {
         // smaller than its title bar with its boxes.
         const int32_t leastHeight = GetSystemMetrics(SM_CYMINTRACK) * Screen.TwipsPerPixelY();
         const int32_t leastWidth = GetSystemMetrics(SM_CXMINTRACK) * Screen.TwipsPerPixelX();
-        if (FormInfo.Height >= 1 && FormInfo.Top <= screenHeight) {
-            SetHeight(
-                std::clamp(FormInfo.Height, leastHeight, std::max(leastHeight, screenHeight)));
+        if (Module1.FormInfo.Height >= 1 && Module1.FormInfo.Top <= screenHeight) {
+            SetHeight(std::clamp(Module1.FormInfo.Height, leastHeight,
+                                 std::max(leastHeight, screenHeight)));
         }
-        if (FormInfo.Width >= 1 && FormInfo.Left <= screenWidth) {
-            SetWidth(std::clamp(FormInfo.Width, leastWidth, std::max(leastWidth, screenWidth)));
+        if (Module1.FormInfo.Width >= 1 && Module1.FormInfo.Left <= screenWidth) {
+            SetWidth(
+                std::clamp(Module1.FormInfo.Width, leastWidth, std::max(leastWidth, screenWidth)));
         }
-        if (FormInfo.Top >= 1 && FormInfo.Top <= screenHeight) {
-            SetTop(FormInfo.Top);
+        if (Module1.FormInfo.Top >= 1 && Module1.FormInfo.Top <= screenHeight) {
+            SetTop(Module1.FormInfo.Top);
         }
-        if (FormInfo.Left >= 1 && FormInfo.Left <= screenWidth) {
-            SetLeft(FormInfo.Left);
+        if (Module1.FormInfo.Left >= 1 && Module1.FormInfo.Left <= screenWidth) {
+            SetLeft(Module1.FormInfo.Left);
         }
     } else {
-        FormInfo.Height = Height();
-        FormInfo.Width = Width();
-        FormInfo.Top = Top();
-        FormInfo.Left = Left();
+        Module1.FormInfo.Height = Height();
+        Module1.FormInfo.Width = Width();
+        Module1.FormInfo.Top = Top();
+        Module1.FormInfo.Left = Left();
     }
 
-    mnuアニメ.SetChecked(anime != 0);
-    mnu最前面.SetChecked(topmost != 0);
-    mnu常駐.SetChecked(resident != 0);
-    mnuカタカナ.SetChecked(katakana != 0);
-    mnu位置.SetChecked(keep != 0);
+    for (size_t i = 0; i < values.size(); ++i) {
+        (this->*kOptions[i].item).SetChecked(values[i] != 0);
+    }
 }

@@ -7,6 +7,7 @@
 #include "forms/FormSub.h"
 #include "forms/frmHistory.h"
 #include "forms/frmVersion.h"
+#include "forms/settings_keys.h"
 #include "forms/アルベドめいん.h"
 #include "modules/Module1.h"
 #include "modules/Module2.h"
@@ -24,17 +25,19 @@ std::u16string OptionText(const Menu& item) {
 void アルベドめいん::Form_QueryUnload() {
     // A key that cannot be written shows its own box; the next key is written all the same.
     const std::filesystem::path path = SettingsPath();
-    WriteIni(u"設定", u"あにめ", OptionText(mnuアニメ), path);
-    WriteIni(u"設定", u"最前面", OptionText(mnu最前面), path);
-    WriteIni(u"設定", u"常駐", OptionText(mnu常駐), path);
-    WriteIni(u"設定", u"カタカナ", OptionText(mnuカタカナ), path);
-    WriteIni(u"設定", u"位置", OptionText(mnu位置), path);
+    for (const OptionEntry& option : kOptions) {
+        WriteIni(kOptionSection, option.key, OptionText(this->*option.item), path);
+    }
     // A minimised window's measures are no place to open at: the saved ones stay.
     if (WindowState() != vbMinimized) {
-        WriteIni(u"位置情報", u"FrmHeight", WholeNumberText(Height()), path);
-        WriteIni(u"位置情報", u"FrmWidth", WholeNumberText(Width()), path);
-        WriteIni(u"位置情報", u"FrmTop", WholeNumberText(Top()), path);
-        WriteIni(u"位置情報", u"FrmLeft", WholeNumberText(Left()), path);
+        FormInfoRecord now;
+        now.Top = Top();
+        now.Left = Left();
+        now.Height = Height();
+        now.Width = Width();
+        for (const PlaceEntry& place : kPlaceKeys) {
+            WriteIni(kPlaceSection, place.key, WholeNumberText(now.*place.field), path);
+        }
     }
     ZoomClose(hWnd());
     // A handle's Unload makes no window that is not loaded.

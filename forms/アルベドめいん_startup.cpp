@@ -1,18 +1,16 @@
 #include <string>
 
 #include "forms/FormSub.h"
+#include "forms/settings_keys.h"
+#include "forms/window_pair.h"
 #include "forms/アルベドめいん.h"
 #include "modules/Module1.h"
 #include "modules/Module2.h"
 #include "modules/modFormUP.h"
-#include "platform/ansi/utf8.h"
+#include "modules/whole_number.h"
 #include "platform/win32/win32.h"
 
 namespace {
-
-std::u16string Decimal(int number) {
-    return DecodeUtf8(std::to_string(number));
-}
 
 int BoxValueOf(const Menu& item) {
     return item.Checked() ? vbChecked : vbUnchecked;
@@ -29,13 +27,14 @@ bool NamesProgram(const std::filesystem::path& path) {
 
 void アルベドめいん::Form_Load() {
     HookMainWindow();
-    SetWidth(6930);
-    SetHeight(2760);
+    SetWidth(kLeastWidth);
+    SetHeight(kLeastHeight);
     SetTop((Screen.Height() - Height()) / 2);
     SetLeft((Screen.Width() - Width()) / 2);
-    SetCaption(Caption() + u" Ver " + Decimal(App.Major()) + u"." + Decimal(App.Minor()));
-    StatusTarget = &StatusLbl;
-    MainMenuHandle = GetMenu(hWnd());
+    SetCaption(Caption() + u" Ver " + WholeNumberText(App.Major()) + u"." +
+               WholeNumberText(App.Minor()));
+    Module2.StatusTarget = &StatusLbl;
+    Module2.MainMenuHandle = GetMenu(hWnd());
     RemoveStaleWrites();
     LoadSettings();
     ZoomOpen(hWnd());
@@ -43,11 +42,9 @@ void アルベドめいん::Form_Load() {
     ::FormSub& sub = *Forms::FormSub;
     sub.SetVisible(false);
     // The boxes start at 0, so the Clicks run for the options that are on and apply them.
-    sub.Chkアニメ.SetValue(BoxValueOf(mnuアニメ));
-    sub.Chk手前表示.SetValue(BoxValueOf(mnu最前面));
-    sub.Chk常駐.SetValue(BoxValueOf(mnu常駐));
-    sub.Chkカタカナ.SetValue(BoxValueOf(mnuカタカナ));
-    sub.Chk位置.SetValue(BoxValueOf(mnu位置));
+    for (const OptionEntry& option : kOptions) {
+        (sub.*option.box).SetValue(BoxValueOf(this->*option.item));
+    }
 
     // LoadFileIntoInput ignores a name that is no existing file; quotes stay part of the name.
     const std::filesystem::path file = Command();

@@ -14,10 +14,15 @@ struct FormInfoRecord {
     int32_t Width = 0;
     std::u16string LastText;
 };
-inline FormInfoRecord FormInfo;
 
-// 0 while the main window is the program's active window, 1 while the result window is.
-inline int32_t ActiveFormFlag = 0;
+// What this module keeps for the whole run, all in one record so that a new run (a test) starts
+// from Module1 = {}.
+struct Module1State {
+    FormInfoRecord FormInfo;
+    // 0 while the main window is the program's active window, 1 while the result window is.
+    int32_t ActiveFormFlag = 0;
+};
+inline Module1State Module1;
 
 // The settings file "りゅっく.ini" in the program's settings folder, read at start-up and written
 // at shutdown.

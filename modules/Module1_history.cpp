@@ -5,10 +5,10 @@
 
 bool SaveHistory() {
     const std::u16string text = Forms::アルベドめいん->TxtMain.Text();
-    if (text == FormInfo.LastText) {
+    if (text == Module1.FormInfo.LastText) {
         return true;
     }
-    FormInfo.LastText = text;
+    Module1.FormInfo.LastText = text;
     StoreHistory(HistoryFolder(), WriteInputToFile);
     return true;
 }

@@ -1,5 +1,6 @@
 #include "forms/アルベドめいん.h"
 #include "modules/Module1.h"
+#include "platform/ansi/text_lines.h"
 #include "platform/files/file_tests.h"
 #include "platform/files/text_file.h"
 
@@ -13,11 +14,6 @@ bool LoadFileIntoInput(const std::filesystem::path& path) {
     if (!lines) {
         return false;
     }
-    std::u16string text;
-    for (const auto& line : *lines) {
-        text += line;
-        text += u"\r\n";
-    }
-    input.SetText(text);
+    input.SetText(JoinLines(*lines));
     return true;
 }

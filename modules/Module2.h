@@ -45,13 +45,17 @@ TrayIconRecord MakeTrayRecord(int32_t message);
 inline constexpr int32_t kTrayCallbackMessage = 1025;  // WM_USER + 1
 inline constexpr int32_t kMenuHintOffset = 100;        // menu entry n has hint string n + 100
 
-// State of the subclass procedure, kept for the whole run.
-inline int32_t PrevWndProc = 0;
-inline int32_t MainMenuHandle = 0;
-inline Label* StatusTarget = nullptr;
-inline int32_t DockedBottom = 0;  // twips, the place last given to the result window
-inline int32_t DockedLeft = 0;
-inline bool MenuHintBusy = false;
+// State of the subclass procedure, kept for the whole run, all in one record so that a new run
+// (a test) starts from Module2 = {}.
+struct Module2State {
+    int32_t PrevWndProc = 0;
+    int32_t MainMenuHandle = 0;
+    Label* StatusTarget = nullptr;
+    int32_t DockedBottom = 0;  // twips, the place last given to the result window
+    int32_t DockedLeft = 0;
+    bool MenuHintBusy = false;
+};
+inline Module2State Module2;
 
 void HookMainWindow();
 void UnhookMainWindow();

@@ -7,7 +7,6 @@
 #include "forms/アルベドめいん.h"
 #include "modules/Module2.h"
 #include "modules/whole_number.h"
-#include "platform/ansi/utf8.h"
 #include "platform/win32/win32.h"
 
 namespace {
@@ -36,7 +35,7 @@ std::u16string TrayMessageCaption(int32_t mouseMessage) {
             return std::u16string(caption);
         }
     }
-    return u"その他のメッセージ " + DecodeUtf8(std::to_string(mouseMessage));
+    return u"その他のメッセージ " + WholeNumberText(mouseMessage);
 }
 
 // The result window hangs at the main window's bottom-left corner, shown or hidden.
@@ -44,13 +43,13 @@ void DockResultWindow() {
     auto& main = *Forms::アルベドめいん;
     const int32_t bottom = SaturatingSum(main.Top(), main.Height());
     const int32_t left = main.Left();
-    if (DockedBottom == bottom && DockedLeft == left) {
+    if (Module2.DockedBottom == bottom && Module2.DockedLeft == left) {
         return;
     }
-    DockedBottom = bottom;
-    DockedLeft = left;
+    Module2.DockedBottom = bottom;
+    Module2.DockedLeft = left;
     auto& sub = *Forms::FormSub;
-    sub.Move(DockedLeft, DockedBottom, sub.Width(), sub.Height());
+    sub.Move(Module2.DockedLeft, Module2.DockedBottom, sub.Width(), sub.Height());
 }
 
 void RestoreMainWindow() {
@@ -85,13 +84,13 @@ void ShowMenuHint(int32_t wParam, int32_t lParam) {
     if ((HiWordOf(wParam) & MF_SYSMENU) != 0) {
         return;  // the system menu, or the menu has closed (flags all ones)
     }
-    if (StatusTarget == nullptr) {
+    if (Module2.StatusTarget == nullptr) {
         return;
     }
-    if (lParam == MainMenuHandle) {
-        StatusTarget->SetCaption(u"");
+    if (lParam == Module2.MainMenuHandle) {
+        Module2.StatusTarget->SetCaption(u"");
     } else if (auto hint = LoadResString(LoWordOf(wParam) + kMenuHintOffset)) {
-        StatusTarget->SetCaption(std::move(*hint));
+        Module2.StatusTarget->SetCaption(std::move(*hint));
     }
 }
 
@@ -106,12 +105,12 @@ int32_t HiWordOf(int32_t value) {
 }
 
 void HookMainWindow() {
-    PrevWndProc =
+    Module2.PrevWndProc =
         SetWindowLongA(Forms::アルベドめいん->hWnd(), GWL_WNDPROC, AddressOf(MainWindowProc));
 }
 
 void UnhookMainWindow() {
-    SetWindowLongA(Forms::アルベドめいん->hWnd(), GWL_WNDPROC, PrevWndProc);
+    SetWindowLongA(Forms::アルベドめいん->hWnd(), GWL_WNDPROC, Module2.PrevWndProc);
 }
 
 int32_t MainWindowProc(int32_t hWnd, int32_t uMsg, int32_t wParam, int32_t lParam) {
@@ -122,12 +121,12 @@ int32_t MainWindowProc(int32_t hWnd, int32_t uMsg, int32_t wParam, int32_t lPara
         HandleTrayMessage(lParam);
     }
     // The status caption can cause messages of its own; the hint step never runs inside itself.
-    if (!MenuHintBusy) {
-        MenuHintBusy = true;
+    if (!Module2.MenuHintBusy) {
+        Module2.MenuHintBusy = true;
         if (uMsg == WM_MENUSELECT) {
             ShowMenuHint(wParam, lParam);
         }
-        MenuHintBusy = false;
+        Module2.MenuHintBusy = false;
     }
-    return CallWindowProcA(PrevWndProc, hWnd, uMsg, wParam, lParam);
+    return CallWindowProcA(Module2.PrevWndProc, hWnd, uMsg, wParam, lParam);
 }

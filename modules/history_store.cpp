@@ -12,7 +12,7 @@ std::filesystem::path HistoryFilePath(const std::filesystem::path& folder, int n
 }
 
 bool StoreHistory(const std::filesystem::path& folder, const HistoryWriter& write) {
-    if (!FolderExists(folder)) {
+    if (!NameExists(folder)) {
         MakeFolder(folder);
     }
     int n = 0;
@@ -31,7 +31,7 @@ bool StoreHistory(const std::filesystem::path& folder, const HistoryWriter& writ
     for (int k = 1; k < kHistoryFileCount; ++k) {
         RenameFile(HistoryFilePath(folder, k), HistoryFilePath(folder, k - 1));
     }
-    if (FolderExists(newest) || !RenameFile(staged, newest)) {
+    if (NameExists(newest) || !RenameFile(staged, newest)) {
         RemoveFile(staged);
         return false;
     }

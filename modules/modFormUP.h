@@ -5,9 +5,13 @@
 
 #include "platform/win32/win32.h"
 
-// The rectangles of the last animation, screen pixels.
-inline RECT ZoomFromRect{};
-inline RECT ZoomToRect{};
+// The rectangles of the last animation, screen pixels, in one record so that a new run (a test)
+// starts from modFormUP = {}.
+struct ModFormUPState {
+    RECT ZoomFromRect{};
+    RECT ZoomToRect{};
+};
+inline ModFormUPState modFormUP;
 
 // From the window's rectangle with both pairs of edges exchanged to the rectangle itself.
 void ZoomOpen(int32_t hWnd);

@@ -13,6 +13,7 @@ TEST_PACKAGES=("${BUILD_PACKAGES[@]}"
     xfwm4 xfce4-panel xfconf dbus-daemon dbus-bin
     weston xwayland
     xsettingsd
+    clang-format clang-tidy
 )
 # What scripts/deb.sh packs with (dpkg-shlibdeps computes the dependencies).
 DEB_PACKAGES=("${BUILD_PACKAGES[@]}" dpkg-dev)

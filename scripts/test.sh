@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs every test: all tiers in `build`, then the unit and
-# GUI tests again under AddressSanitizer and UndefinedBehaviorSanitizer in `build-sanitize`.
+# Installs what is missing, builds, checks the conventions (scripts/lint.sh), and runs every test:
+# all tiers in `build`, then the unit and GUI tests again under AddressSanitizer and
+# UndefinedBehaviorSanitizer in `build-sanitize`.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/packages.sh
@@ -8,6 +9,7 @@ scripts/deps.sh "${TEST_PACKAGES[@]}"
 jobs=$(nproc)
 
 scripts/build.sh build
+scripts/lint.sh build
 ctest --test-dir build --output-on-failure -j"$jobs" --label-exclude e2e
 # The desktop tests drive one X display at a time, apart from the others' load.
 ctest --test-dir build --output-on-failure --label-regex e2e

@@ -11,6 +11,8 @@ constexpr char16_t kUndefined = 0x30FB;
 constexpr uint16_t kNoCode = 0xFFFF;  // no code page 932 code ends with the byte 0xFF
 
 struct Tables : Cp932Tables {
+    bool available = false;
+
     Tables() {
         single.fill(kUndefined);
         // ASCII holds even where the converter is missing.
@@ -18,7 +20,7 @@ struct Tables : Cp932Tables {
             kind[b] = kSingle;
             single[b] = char16_t(b);
         }
-        FillCp932Tables(*this);
+        available = FillCp932Tables(*this);
     }
 };
 
@@ -77,6 +79,10 @@ bool IsLowSurrogate(char16_t u) {
 }
 
 }  // namespace
+
+bool Cp932Available() {
+    return tables().available;
+}
 
 Cp932Char DecodeCp932Char(std::string_view bytes) {
     const Tables& t = tables();

@@ -7,6 +7,13 @@
 #include <string>
 #include <string_view>
 
+// False where iconv has no "CP932" (a C library without its conversion modules): then every
+// byte from 0x80 up would read as undefined, so the programs refuse to start instead.
+bool Cp932Available();
+inline constexpr char kCp932Missing[] =
+    "iconv に CP932 (Shift_JIS) の変換がありません / iconv cannot convert CP932 (Shift_JIS): "
+    "install the C library's conversion modules (gconv), or set GCONV_PATH to them";
+
 // The character at the start of a byte string.
 struct Cp932Char {
     char16_t unit;   // U+30FB where the code page defines no character

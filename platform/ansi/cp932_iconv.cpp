@@ -87,10 +87,10 @@ void FillPairs(Cp932Tables& t) {
 
 // From a few hundred conversions of single bytes and one of all codes of two bytes, so that
 // they take little of albhed's start.
-void FillCp932Tables(Cp932Tables& t) {
+bool FillCp932Tables(Cp932Tables& t) {
     iconv_t decoder = iconv_open("UTF-16LE", "CP932");
     if (decoder == iconv_t(-1))
-        return;
+        return false;
     char out[8];
     for (int b = 0x80; b < 0x100; ++b) {
         const char in = char(b);
@@ -104,6 +104,7 @@ void FillCp932Tables(Cp932Tables& t) {
     }
     iconv_close(decoder);
     FillPairs(t);
+    return true;
 }
 
 // Every unit, each ended by a line feed, in one conversion back: a unit iconv cannot encode

@@ -19,8 +19,8 @@ struct Cp932Tables {
 };
 
 // Fills the bytes 0x80 to 0xFF and the codes of two bytes; ASCII is filled already, and what is
-// not filled stays undefined.
-void FillCp932Tables(Cp932Tables& t);
+// not filled stays undefined. False when the system has no converter for the code page.
+bool FillCp932Tables(Cp932Tables& t);
 
 // The converter's code for each of units, empty where it has none.
 std::vector<std::string> ConverterCodes(const std::u16string& units);

@@ -16,7 +16,8 @@ char16_t DecodeCode(const char* bytes, int length) {
 
 }  // namespace
 
-void FillCp932Tables(Cp932Tables& t) {
+// The system always has its own code pages.
+bool FillCp932Tables(Cp932Tables& t) {
     for (int b = 0x80; b < 0x100; ++b) {
         const char byte = char(b);
         if (IsDBCSLeadByteEx(kCodePage, BYTE(b))) {
@@ -32,6 +33,7 @@ void FillCp932Tables(Cp932Tables& t) {
             t.single[b] = unit;
         }
     }
+    return true;
 }
 
 std::vector<std::string> ConverterCodes(const std::u16string& units) {

@@ -15,3 +15,12 @@ std::vector<std::u16string> SplitLines(std::u16string_view text) {
         lines.emplace_back(text.substr(start));
     return lines;
 }
+
+std::u16string JoinLines(const std::vector<std::u16string>& lines) {
+    std::u16string text;
+    for (const auto& line : lines) {
+        text += line;
+        text += u"\r\n";
+    }
+    return text;
+}

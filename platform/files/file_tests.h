@@ -9,8 +9,9 @@
 // missing.
 bool FileExists(const std::filesystem::path& path);
 
-// Anything of that name, so a plain file where a folder is wanted counts too.
-bool FolderExists(const std::filesystem::path& path);
+// Anything of that name: a folder, a file, a device. A plain file where a folder is wanted counts
+// too, and then the history store makes no folder and its writes fail.
+bool NameExists(const std::filesystem::path& path);
 
 bool MakeFolder(const std::filesystem::path& path);
 

@@ -11,7 +11,8 @@
 #include <cstdlib>
 #include <map>
 
-#include "platform/forms/qt_bridge.h"
+#include "platform/forms/detail/command_line.h"
+#include "platform/forms/detail/qt_bridge.h"
 
 using namespace forms_detail;
 
@@ -109,7 +110,7 @@ std::filesystem::path AppInfo::SettingsFolder() const {
     if (!PathOverride().empty() || !Installed()) {
         return Path();
     }
-    const std::filesystem::path settings = MadeFolder(UserFolder("XDG_CONFIG_HOME", ".config"));
+    std::filesystem::path settings = MadeFolder(UserFolder("XDG_CONFIG_HOME", ".config"));
     MoveOldSettings(UserFolder("XDG_DATA_HOME", ".local/share"), settings);
     return settings;
 }
@@ -212,8 +213,8 @@ std::map<int, std::u16string>& Strings() {
 
 void RegisterStringTable(std::vector<std::pair<int, std::u16string>> strings) {
     Strings().clear();
-    for (auto& [id, text] : strings) {
-        Strings()[id] = std::move(text);
+    for (auto& entry : strings) {
+        Strings()[entry.first] = std::move(entry.second);
     }
 }
 
@@ -254,6 +255,15 @@ void Randomize() {
     RandomState() = uint32_t((now ^ (now >> 24)) * 2654435761u >> 8) & 0xFFFFFFu;
 }
 
+namespace forms_detail {
+
+void SetCommandLine(std::vector<std::filesystem::path> arguments) {
+    Arguments() = std::move(arguments);
+    ArgumentsSet() = true;
+}
+
+}  // namespace forms_detail
+
 namespace forms_testing {
 
 void SetAppPath(std::filesystem::path path) {
@@ -262,11 +272,6 @@ void SetAppPath(std::filesystem::path path) {
 
 void SetExecutableFolder(const std::filesystem::path& folder) {
     FolderOverride() = folder;
-}
-
-void SetCommandLine(std::vector<std::filesystem::path> arguments) {
-    Arguments() = std::move(arguments);
-    ArgumentsSet() = true;
 }
 
 void SetRandomSeed(uint32_t seed) {

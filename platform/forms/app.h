@@ -74,6 +74,5 @@ struct MsgBoxCall {
 void SetMsgBoxAnswerer(std::function<int(const MsgBoxCall&)> answerer);
 void SetAppPath(std::filesystem::path path);  // all three folders; empty: back to the real ones
 void SetExecutableFolder(const std::filesystem::path& folder);  // empty: the real one
-void SetCommandLine(std::vector<std::filesystem::path> arguments);
 void SetRandomSeed(uint32_t seed);  // from now on Randomize seeds with it too
 }  // namespace forms_testing

@@ -2,7 +2,7 @@
 
 #include <QPushButton>
 
-#include "platform/forms/qt_bridge.h"
+#include "platform/forms/detail/qt_bridge.h"
 
 using namespace forms_detail;
 

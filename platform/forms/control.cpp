@@ -6,9 +6,9 @@
 
 #include <algorithm>
 
-#include "platform/forms/control_events.h"
-#include "platform/forms/form_impl.h"
-#include "platform/forms/qt_bridge.h"
+#include "platform/forms/detail/control_events.h"
+#include "platform/forms/detail/form_impl.h"
+#include "platform/forms/detail/qt_bridge.h"
 
 using namespace forms_detail;
 
@@ -54,7 +54,7 @@ Control::Control(Container* parent, const ControlProps& p, QWidget* widget)
     width_ = p.Width;
     height_ = p.Height;
     widget->setParent(parent->area_);
-    form_->impl().controls.push_back(this);
+    forms_detail::ImplOf(*form_).controls.push_back(this);
     auto* events = new ControlEvents(this, widget);
     widget->installEventFilter(events);
     widget->setAttribute(Qt::WA_NoMousePropagation);
@@ -74,8 +74,8 @@ Control::Control(Container* parent, const ControlProps& p, QWidget* widget)
 }
 
 Control::~Control() {
-    std::erase(form_->impl().controls, this);
-    Form::Impl& d = form_->impl();
+    std::erase(forms_detail::ImplOf(*form_).controls, this);
+    Form::Impl& d = forms_detail::ImplOf(*form_);
     if (d.activeControl == this) {
         d.activeControl = nullptr;
     }
@@ -138,7 +138,7 @@ void Control::SetMousePointer(int pointer) {
 }
 
 void Control::SetFocus() {
-    Form::Impl& d = form_->impl();
+    Form::Impl& d = forms_detail::ImplOf(*form_);
     if (d.window->isVisible() && QApplication::activeWindow() != d.window) {
         d.ActivateWindow();
     }

@@ -16,6 +16,10 @@ class ControlEvents;
 inline constexpr int vbShiftMask = 1;
 inline constexpr int vbCtrlMask = 2;
 inline constexpr int vbAltMask = 4;
+// Key codes; Enter and Esc are also their characters' codes.
+inline constexpr int vbKeyReturn = 13;
+inline constexpr int vbKeyEscape = 27;
+inline constexpr int vbKeyA = 65;
 // Mouse buttons.
 inline constexpr int vbLeftButton = 1;
 inline constexpr int vbRightButton = 2;

@@ -1,4 +1,4 @@
-#include "platform/forms/control_events.h"
+#include "platform/forms/detail/control_events.h"
 
 #include <QAbstractScrollArea>
 #include <QApplication>
@@ -8,8 +8,8 @@
 #include <QMouseEvent>
 
 #include "platform/forms/control.h"
-#include "platform/forms/form_impl.h"
-#include "platform/forms/qt_bridge.h"
+#include "platform/forms/detail/form_impl.h"
+#include "platform/forms/detail/qt_bridge.h"
 
 using namespace forms_detail;
 
@@ -54,11 +54,11 @@ bool ControlEvents::eventFilter(QObject* watched, QEvent* event) {
         case QEvent::InputMethod:
             return InputMethod(static_cast<QInputMethodEvent*>(event));
         case QEvent::FocusIn:
-            control_->form_->impl().ControlFocusIn(control_);
+            forms_detail::ImplOf(*control_->form_).ControlFocusIn(control_);
             return false;
         case QEvent::FocusOut:
-            control_->form_->impl().ControlFocusOut(control_,
-                                                    static_cast<QFocusEvent*>(event)->reason());
+            forms_detail::ImplOf(*control_->form_)
+                .ControlFocusOut(control_, static_cast<QFocusEvent*>(event)->reason());
             return false;
         case QEvent::MouseButtonPress: {
             auto* e = static_cast<QMouseEvent*>(event);
@@ -101,7 +101,7 @@ bool ControlEvents::KeyPressed(QWidget* target, QKeyEvent* event) {
     if (key == Qt::Key_Tab || key == Qt::Key_Backtab) {
         return false;  // moves the focus
     }
-    Form::Impl& form = control_->form_->impl();
+    Form::Impl& form = forms_detail::ImplOf(*control_->form_);
     if (form.HandleCancelKey(key)) {
         return true;
     }

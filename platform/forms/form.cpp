@@ -14,15 +14,15 @@
 #include <vector>
 
 #include "platform/forms/command_button.h"
-#include "platform/forms/form_impl.h"
+#include "platform/forms/detail/form_impl.h"
+#include "platform/forms/detail/frame_extents.h"
+#include "platform/forms/detail/given_places.h"
+#include "platform/forms/detail/program_icon.h"
+#include "platform/forms/detail/qt_bridge.h"
+#include "platform/forms/detail/registry.h"
 #include "platform/forms/form_timer.h"
-#include "platform/forms/frame_extents.h"
-#include "platform/forms/given_places.h"
 #include "platform/forms/menu.h"
 #include "platform/forms/option_button.h"
-#include "platform/forms/program_icon.h"
-#include "platform/forms/qt_bridge.h"
-#include "platform/forms/registry.h"
 #include "platform/win32/win32.h"
 
 using namespace forms_detail;
@@ -371,8 +371,9 @@ void Form::Impl::ShowWindow(bool activate) {
 void Form::Impl::Raise() {
     window->raise();
     const std::vector<Form*> forms = AllForms();
-    if (std::any_of(forms.begin(), forms.end(),
-                    [this](Form* f) { return f != form && f->impl().activateWhenExposed; })) {
+    if (std::any_of(forms.begin(), forms.end(), [this](Form* f) {
+            return f != form && forms_detail::ImplOf(*f).activateWhenExposed;
+        })) {
         RaisedMeanwhile().push_back(window);
     }
 }

@@ -16,6 +16,9 @@ class Form;
 class Menu;
 class FormSlot;
 class FormWindow;
+namespace forms_detail {
+struct FormAccess;
+}
 
 // UnloadMode of QueryUnload
 inline constexpr int vbFormControlMenu = 0;  // the close box
@@ -74,10 +77,10 @@ class Form : public Container, public Placement<Form> {
     std::function<void(int& KeyAscii)> KeyPress;  // only while none of its controls has focus
     std::function<void(int Button, int Shift, int X, int Y)> MouseMove;  // over the bare area
 
-    struct Impl;
-    Impl& impl() { return *impl_; }
+    struct Impl;  // the backend's own (form_impl.h)
 
   private:
+    friend struct forms_detail::FormAccess;
     friend class Control;
     friend class Menu;
     friend class FormSlot;

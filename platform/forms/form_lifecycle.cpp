@@ -4,10 +4,10 @@
 
 #include <memory>
 
+#include "platform/forms/detail/form_impl.h"
+#include "platform/forms/detail/registry.h"
 #include "platform/forms/form.h"
 #include "platform/forms/form_handle.h"
-#include "platform/forms/form_impl.h"
-#include "platform/forms/registry.h"
 
 using namespace forms_detail;
 
@@ -38,7 +38,7 @@ void Bury(Form* form) {
 
 bool forms_detail::AnyFormLoaded() {
     for (Form* form : AllForms()) {
-        if (!form->impl().unloading) {
+        if (!forms_detail::ImplOf(*form).unloading) {
             return true;
         }
     }
@@ -46,7 +46,7 @@ bool forms_detail::AnyFormLoaded() {
 }
 
 bool UnloadForm(Form& form, int mode) {
-    Form::Impl& d = form.impl();
+    Form::Impl& d = forms_detail::ImplOf(form);
     if (d.unloading) {
         return true;
     }
@@ -80,8 +80,8 @@ Form& FormSlot::Load() {
     if (!form_) {
         std::unique_ptr<Form> form = Make();
         form_ = form.release();
-        form_->impl().slot = this;
-        form_->impl().FinishLayout();
+        forms_detail::ImplOf(*form_).slot = this;
+        forms_detail::ImplOf(*form_).FinishLayout();
         Form& loaded = *form_;
         if (loaded.Load) {
             loaded.Load();
@@ -99,7 +99,7 @@ namespace forms_detail {
 
 void DestroyAllForms() {
     for (Form* form : AllForms()) {
-        if (FormSlot* slot = form->impl().slot) {
+        if (FormSlot* slot = forms_detail::ImplOf(*form).slot) {
             slot->form_ = nullptr;
             delete form;
         }

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/forms/form_impl.h"
+#include "platform/forms/detail/form_impl.h"
 
 namespace {
 
@@ -91,12 +91,12 @@ struct FormTimer::Clock {
 
 FormTimer::FormTimer(Container* parent, const TimerProps& props)
     : form_(&parent->ParentForm()), clock_(std::make_unique<Clock>(this, props)) {
-    form_->impl().timers.push_back(this);
+    forms_detail::ImplOf(*form_).timers.push_back(this);
     clock_->Arm(true);
 }
 
 FormTimer::~FormTimer() {
-    std::erase(form_->impl().timers, this);
+    std::erase(forms_detail::ImplOf(*form_).timers, this);
 }
 
 bool FormTimer::Enabled() const {

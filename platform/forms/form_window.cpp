@@ -5,8 +5,8 @@
 #include <QPaintEvent>
 #include <QPainter>
 
-#include "platform/forms/form_impl.h"
-#include "platform/forms/qt_bridge.h"
+#include "platform/forms/detail/form_impl.h"
+#include "platform/forms/detail/qt_bridge.h"
 
 using namespace forms_detail;
 
@@ -15,7 +15,7 @@ FormWindow::FormWindow(Form* form, Qt::WindowFlags flags) : QWidget(nullptr, fla
 }
 
 void FormWindow::LayoutChildren(QSize size) {
-    Form::Impl& d = form_->impl();
+    Form::Impl& d = forms_detail::ImplOf(*form_);
     const int barHeight = d.MenuBarHeight(size.width());
     if (d.bar) {
         d.bar->setGeometry(0, 0, size.width(), barHeight);
@@ -26,8 +26,8 @@ void FormWindow::LayoutChildren(QSize size) {
 
 bool FormWindow::event(QEvent* event) {
     if (event->type() == QEvent::WindowActivate) {
-        form_->impl().SyncFromWindow();
-        form_->impl().Activated();
+        forms_detail::ImplOf(*form_).SyncFromWindow();
+        forms_detail::ImplOf(*form_).Activated();
         if (focusPolicy() != Qt::NoFocus && !focusWidget()) {
             setFocus(Qt::ActiveWindowFocusReason);  // a window without controls holds it itself
         }
@@ -37,7 +37,7 @@ bool FormWindow::event(QEvent* event) {
 
 bool FormWindow::eventFilter(QObject*, QEvent* event) {
     if (event->type() == QEvent::Expose) {
-        form_->impl().Exposed();
+        forms_detail::ImplOf(*form_).Exposed();
     }
     return false;
 }
@@ -48,24 +48,24 @@ void FormWindow::closeEvent(QCloseEvent* event) {
 }
 
 void FormWindow::moveEvent(QMoveEvent*) {
-    form_->impl().SyncFromWindow();
+    forms_detail::ImplOf(*form_).SyncFromWindow();
 }
 
 void FormWindow::resizeEvent(QResizeEvent* event) {
     LayoutChildren(event->size());
-    form_->impl().SyncFromWindow();
+    forms_detail::ImplOf(*form_).SyncFromWindow();
 }
 
 void FormWindow::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
     if (event->type() == QEvent::WindowStateChange) {
-        form_->impl().SendSize();
-        form_->impl().SyncFromWindow();
+        forms_detail::ImplOf(*form_).SendSize();
+        forms_detail::ImplOf(*form_).SyncFromWindow();
     }
 }
 
 void FormWindow::keyPressEvent(QKeyEvent* event) {
-    Form::Impl& d = form_->impl();
+    Form::Impl& d = forms_detail::ImplOf(*form_);
     if (d.HandleCancelKey(event->key())) {
         return;
     }
@@ -97,7 +97,7 @@ ClientArea::ClientArea(Form* form, QWidget* parent) : QWidget(parent), form_(for
 }
 
 void ClientArea::paintEvent(QPaintEvent* event) {
-    Form::Impl& d = form_->impl();
+    Form::Impl& d = forms_detail::ImplOf(*form_);
     QPainter painter(this);
     const QRegion bare = event->region().subtracted(d.surface.rect());
     for (const QRect& r : bare) {

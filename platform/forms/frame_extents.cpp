@@ -1,4 +1,4 @@
-#include "platform/forms/frame_extents.h"
+#include "platform/forms/detail/frame_extents.h"
 
 #include <QtGui/qguiapplication_platform.h>
 #include <QElapsedTimer>
@@ -15,7 +15,7 @@
 #include <memory>
 #include <thread>
 
-#include "platform/forms/xcb_reply.h"
+#include "platform/forms/detail/xcb_reply.h"
 
 namespace forms_detail {
 

@@ -1,4 +1,4 @@
-#include "platform/forms/given_places.h"
+#include "platform/forms/detail/given_places.h"
 
 #include <algorithm>
 

@@ -5,8 +5,8 @@
 
 #include <algorithm>
 
+#include "platform/forms/detail/qt_bridge.h"
 #include "platform/forms/form.h"
-#include "platform/forms/qt_bridge.h"
 
 using namespace forms_detail;
 

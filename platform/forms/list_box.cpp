@@ -5,7 +5,7 @@
 #include <QListWidget>
 #include <QStyledItemDelegate>
 
-#include "platform/forms/qt_bridge.h"
+#include "platform/forms/detail/qt_bridge.h"
 
 using namespace forms_detail;
 

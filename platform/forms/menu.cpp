@@ -6,15 +6,15 @@
 #include <QMenuBar>
 #include <QTimer>
 
-#include "platform/forms/form_impl.h"
-#include "platform/forms/qt_bridge.h"
-#include "platform/forms/registry.h"
+#include "platform/forms/detail/form_impl.h"
+#include "platform/forms/detail/qt_bridge.h"
+#include "platform/forms/detail/registry.h"
 #include "platform/win32/win32.h"
 
 using namespace forms_detail;
 
 Menu::Menu(Form* parent, const MenuProps& props) : form_(parent), parent_(nullptr), p_(props) {
-    form_->impl().topMenus.push_back(this);
+    forms_detail::ImplOf(*form_).topMenus.push_back(this);
 }
 
 Menu::Menu(Menu* parent, const MenuProps& props)
@@ -31,7 +31,7 @@ Menu::~Menu() {
 
 // Builds the Qt menu of this entry and its children, once the whole tree is declared.
 void Menu::Build() {
-    Form::Impl& d = form_->impl();
+    Form::Impl& d = forms_detail::ImplOf(*form_);
     QWidget* owner = parent_ ? static_cast<QWidget*>(parent_->menu_) : d.bar;
     if (!children_.empty()) {
         menu_ = new QMenu(d.window);
@@ -43,16 +43,16 @@ void Menu::Build() {
                     int32_t flags = child->children_.empty() ? 0 : MF_POPUP;
                     flags |= child->p_.Checked ? MF_CHECKED : 0;
                     flags |= child->p_.Enabled ? 0 : MF_GRAYED;
-                    form_->impl().SendMenuSelect(child->id_, flags, handle_);
+                    forms_detail::ImplOf(*form_).SendMenuSelect(child->id_, flags, handle_);
                 }
             }
         });
         QObject::connect(menu_, &QMenu::aboutToHide, menu_, [form = form_] {
             // Moving from one menu of the bar to the next hides one and shows the other; the
             // menus have closed when no popup is left once the events have settled.
-            QTimer::singleShot(0, form->impl().window, [form] {
-                if (!QApplication::activePopupWidget() && !form->impl().popupOpen) {
-                    form->impl().MenuClosed();
+            QTimer::singleShot(0, forms_detail::ImplOf(*form).window, [form] {
+                if (!QApplication::activePopupWidget() && !forms_detail::ImplOf(*form).popupOpen) {
+                    forms_detail::ImplOf(*form).MenuClosed();
                 }
             });
         });
@@ -87,8 +87,8 @@ void Menu::Apply() {
     }
     action_->setEnabled(p_.Enabled);
     action_->setVisible(p_.Visible);
-    if (!parent_ && form_->impl().bar) {
-        Form::Impl& d = form_->impl();
+    if (!parent_ && forms_detail::ImplOf(*form_).bar) {
+        Form::Impl& d = forms_detail::ImplOf(*form_);
         d.bar->setVisible(std::any_of(d.topMenus.begin(), d.topMenus.end(),
                                       [](Menu* m) { return m->Visible(); }));
     }

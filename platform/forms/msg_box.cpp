@@ -1,7 +1,7 @@
 #include <QMessageBox>
 
 #include "platform/forms/app.h"
-#include "platform/forms/qt_bridge.h"
+#include "platform/forms/detail/qt_bridge.h"
 
 using namespace forms_detail;
 

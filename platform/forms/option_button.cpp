@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "platform/forms/qt_bridge.h"
+#include "platform/forms/detail/qt_bridge.h"
 
 using namespace forms_detail;
 

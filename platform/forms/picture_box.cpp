@@ -3,8 +3,8 @@
 #include <QLabel>
 #include <QPixmap>
 
-#include "platform/forms/program_icon.h"
-#include "platform/forms/qt_bridge.h"
+#include "platform/forms/detail/program_icon.h"
+#include "platform/forms/detail/qt_bridge.h"
 
 using namespace forms_detail;
 

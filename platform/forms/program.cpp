@@ -6,12 +6,13 @@
 #include <cstdio>
 
 #include "platform/forms/app.h"
+#include "platform/forms/detail/command_line.h"
+#include "platform/forms/detail/form_impl.h"
+#include "platform/forms/detail/qt_bridge.h"
+#include "platform/forms/detail/registry.h"
+#include "platform/forms/detail/session_end.h"
+#include "platform/forms/detail/toolkit_translation.h"
 #include "platform/forms/display_check.h"
-#include "platform/forms/form_impl.h"
-#include "platform/forms/qt_bridge.h"
-#include "platform/forms/registry.h"
-#include "platform/forms/session_end.h"
-#include "platform/forms/toolkit_translation.h"
 
 using namespace forms_detail;
 
@@ -28,7 +29,7 @@ int RunProgram(int argc, char** argv, const std::function<void()>& start) {
     for (int i = 1; i < argc; ++i) {
         arguments.emplace_back(argv[i]);  // bytes, not decoded: a file name may be in any encoding
     }
-    forms_testing::SetCommandLine(std::move(arguments));
+    SetCommandLine(std::move(arguments));
     ChooseDisplayPlatform();
     if (const auto problem = DisplayProblem()) {
         std::fprintf(stderr, "%s\n", problem->c_str());

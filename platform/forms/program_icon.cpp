@@ -1,4 +1,4 @@
-#include "platform/forms/program_icon.h"
+#include "platform/forms/detail/program_icon.h"
 
 #include <QByteArray>
 #include <QIcon>

@@ -1,4 +1,4 @@
-#include "platform/forms/qt_bridge.h"
+#include "platform/forms/detail/qt_bridge.h"
 
 #include <QApplication>
 #include <QFontDatabase>
@@ -266,7 +266,7 @@ QString KeyChars(const QKeyEvent& event) {
         default:
             break;
     }
-    const QString text = event.text();
+    QString text = event.text();
     if (text.isEmpty() || text.at(0) == QChar(127)) {
         return {};
     }

@@ -1,10 +1,10 @@
-#include "platform/forms/registry.h"
+#include "platform/forms/detail/registry.h"
 
 #include <algorithm>
 
+#include "platform/forms/detail/form_impl.h"
+#include "platform/forms/detail/program_icon.h"
 #include "platform/forms/form.h"
-#include "platform/forms/form_impl.h"
-#include "platform/forms/program_icon.h"
 
 namespace forms_detail {
 
@@ -13,6 +13,12 @@ std::vector<Form*>& Forms() {
     static std::vector<Form*> forms;
     return forms;
 }
+
+struct DrawnForm {
+    int32_t hdc = 0;
+    Form* form = nullptr;
+};
+DrawnForm lastDrawn;
 }  // namespace
 
 int32_t NewHandle() {
@@ -41,9 +47,15 @@ Form* FormFromHwnd(int32_t hwnd) {
     return nullptr;
 }
 
-Form* FindFormByHdc(int32_t hdc) {
+Form* FormFromHdc(int32_t hdc) {
+    if (hdc == 0) {
+        return nullptr;
+    }
+    if (hdc == lastDrawn.hdc) {
+        return lastDrawn.form;
+    }
     for (Form* form : Forms()) {
-        if (hdc != 0 && form->impl().hdc == hdc) {
+        if (forms_detail::ImplOf(*form).hdc == hdc) {
             lastDrawn = {hdc, form};
             return form;
         }

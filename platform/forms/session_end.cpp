@@ -1,4 +1,4 @@
-#include "platform/forms/session_end.h"
+#include "platform/forms/detail/session_end.h"
 
 #include <fcntl.h>
 #include <signal.h>
@@ -10,8 +10,8 @@
 
 #include <cerrno>
 
+#include "platform/forms/detail/registry.h"
 #include "platform/forms/form.h"
-#include "platform/forms/registry.h"
 
 namespace {
 

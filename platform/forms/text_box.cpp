@@ -9,7 +9,7 @@
 #include <QTextBlock>
 #include <QUrl>
 
-#include "platform/forms/qt_bridge.h"
+#include "platform/forms/detail/qt_bridge.h"
 #include "platform/forms/text_model.h"
 
 using namespace forms_detail;

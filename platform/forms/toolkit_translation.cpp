@@ -1,4 +1,4 @@
-#include "platform/forms/toolkit_translation.h"
+#include "platform/forms/detail/toolkit_translation.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>

@@ -1,4 +1,4 @@
-#include "platform/win32/desktop_animations.h"
+#include "platform/win32/detail/desktop_animations.h"
 
 #include <QtGui/qguiapplication_platform.h>
 #include <QFile>
@@ -15,7 +15,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/forms/xcb_reply.h"
+#include "platform/forms/detail/xcb_reply.h"
 
 namespace win32_detail {
 

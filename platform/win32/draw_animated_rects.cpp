@@ -9,8 +9,8 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "platform/forms/form_impl.h"
-#include "platform/win32/desktop_animations.h"
+#include "platform/forms/detail/form_impl.h"
+#include "platform/win32/detail/desktop_animations.h"
 #include "platform/win32/win32.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/win32/notify_record.h"
+#include "platform/win32/detail/notify_record.h"
 
 #include <cstring>
 

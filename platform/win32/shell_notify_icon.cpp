@@ -11,11 +11,11 @@
 #include <optional>
 #include <utility>
 
-#include "platform/forms/form_impl.h"
-#include "platform/forms/qt_bridge.h"
-#include "platform/forms/registry.h"
-#include "platform/win32/notify_record.h"
-#include "platform/win32/status_notifier_item.h"
+#include "platform/forms/detail/form_impl.h"
+#include "platform/forms/detail/qt_bridge.h"
+#include "platform/forms/detail/registry.h"
+#include "platform/win32/detail/notify_record.h"
+#include "platform/win32/detail/status_notifier_item.h"
 #include "platform/win32/win32.h"
 
 using namespace win32_detail;
@@ -145,9 +145,9 @@ std::unique_ptr<QSystemTrayIcon> EmbeddedIcon(const NotifyRecord& r) {
 // The host draws the menu itself: it is given the one the window pops up on an XEmbed tray.
 std::unique_ptr<StatusNotifierItem> PublishedIcon(const NotifyRecord& r) {
     Form* form = forms_detail::FormFromHwnd(r.hWnd);
-    return std::make_unique<StatusNotifierItem>(forms_detail::IconFromHandle(r.hIcon), TipOf(r),
-                                                form ? form->impl().HiddenMenu() : nullptr,
-                                                Messenger(r));
+    return std::make_unique<StatusNotifierItem>(
+        forms_detail::IconFromHandle(r.hIcon), TipOf(r),
+        form ? forms_detail::ImplOf(*form).HiddenMenu() : nullptr, Messenger(r));
 }
 
 Area RealArea() {
@@ -273,7 +273,7 @@ std::vector<ExportedMenuEntry> ExportedTrayMenu(int32_t hWnd) {
     Form* form = forms_detail::FormFromHwnd(hWnd);
     std::vector<ExportedMenuEntry> entries;
     for (const ExportedMenuItem& item :
-         ExportedMenuItems(form ? form->impl().HiddenMenu() : nullptr)) {
+         ExportedMenuItems(form ? forms_detail::ImplOf(*form).HiddenMenu() : nullptr)) {
         const QVariantMap& p = item.properties;
         entries.push_back({p.value(QStringLiteral("label")).toString().toStdU16String(),
                            p.value(QStringLiteral("type")) == QStringLiteral("separator"),
@@ -286,7 +286,7 @@ std::vector<ExportedMenuEntry> ExportedTrayMenu(int32_t hWnd) {
 
 bool ChooseFromExportedTrayMenu(int32_t hWnd, int position) {
     Form* form = forms_detail::FormFromHwnd(hWnd);
-    return form && ChooseExportedMenuItem(form->impl().HiddenMenu(), position + 1);
+    return form && ChooseExportedMenuItem(forms_detail::ImplOf(*form).HiddenMenu(), position + 1);
 }
 
 }  // namespace win32_testing

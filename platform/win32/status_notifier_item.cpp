@@ -1,4 +1,4 @@
-#include "platform/win32/status_notifier_item.h"
+#include "platform/win32/detail/status_notifier_item.h"
 
 #include <QAction>
 #include <QCoreApplication>

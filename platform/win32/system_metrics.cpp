@@ -1,6 +1,6 @@
 // The system's measures.
 
-#include "platform/forms/qt_bridge.h"
+#include "platform/forms/detail/qt_bridge.h"
 #include "platform/win32/win32.h"
 
 int32_t GetSystemMetrics(int32_t nIndex) {

@@ -2,16 +2,16 @@
 
 #include <QWidget>
 
-#include "platform/forms/form_impl.h"
-#include "platform/forms/qt_bridge.h"
-#include "platform/forms/registry.h"
+#include "platform/forms/detail/form_impl.h"
+#include "platform/forms/detail/qt_bridge.h"
+#include "platform/forms/detail/registry.h"
 #include "platform/win32/win32.h"
 
 using namespace forms_detail;
 
 int32_t GetMenu(int32_t hWnd) {
     Form* form = FormFromHwnd(hWnd);
-    return form ? form->impl().barHandle : 0;
+    return form ? forms_detail::ImplOf(*form).barHandle : 0;
 }
 
 int32_t GetWindowRect(int32_t hWnd, RECT* lpRect) {
@@ -19,7 +19,7 @@ int32_t GetWindowRect(int32_t hWnd, RECT* lpRect) {
     if (!form || !lpRect) {
         return 0;
     }
-    const QRect r = form->impl().OuterPixels();
+    const QRect r = forms_detail::ImplOf(*form).OuterPixels();
     *lpRect = {r.x(), r.y(), r.x() + r.width(), r.y() + r.height()};
     return 1;
 }
@@ -30,7 +30,7 @@ int32_t SetWindowPos(int32_t hWnd, int32_t hWndInsertAfter, int32_t X, int32_t Y
     if (!form) {
         return 0;
     }
-    Form::Impl& d = form->impl();
+    Form::Impl& d = forms_detail::ImplOf(*form);
     if (!(uFlags & SWP_NOZORDER)) {
         if (hWndInsertAfter == HWND_TOPMOST || hWndInsertAfter == HWND_NOTOPMOST) {
             d.SetTopmost(hWndInsertAfter == HWND_TOPMOST);
@@ -64,7 +64,7 @@ int32_t SetPixelV(int32_t hdc, int32_t X, int32_t Y, int32_t crColor) {
     if (!form) {
         return 0;
     }
-    Form::Impl& d = form->impl();
+    Form::Impl& d = forms_detail::ImplOf(*form);
     d.Surface();  // sized to the client area, with its pixels at hand
     const Form::Impl::Pixels& p = d.pixels;
     if (X < 0 || Y < 0 || X >= p.width || Y >= p.height) {

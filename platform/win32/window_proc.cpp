@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "platform/forms/form_impl.h"
-#include "platform/forms/registry.h"
+#include "platform/forms/detail/form_impl.h"
+#include "platform/forms/detail/registry.h"
 #include "platform/win32/win32.h"
 
 using namespace forms_detail;
@@ -45,8 +45,8 @@ int32_t SetWindowLongA(int32_t hWnd, int32_t nIndex, int32_t dwNewLong) {
     if (!form || nIndex != GWL_WNDPROC || !ProcFrom(dwNewLong)) {
         return 0;
     }
-    const int32_t previous = form->impl().wndProc;
-    form->impl().wndProc = dwNewLong;
+    const int32_t previous = forms_detail::ImplOf(*form).wndProc;
+    forms_detail::ImplOf(*form).wndProc = dwNewLong;
     return previous;
 }
 
@@ -58,7 +58,8 @@ int32_t CallWindowProcA(int32_t lpPrevWndFunc, int32_t hWnd, int32_t uMsg, int32
 
 int32_t SendMessageA(int32_t hWnd, int32_t uMsg, int32_t wParam, int32_t lParam) {
     Form* form = FormFromHwnd(hWnd);
-    return form ? CallWindowProcA(form->impl().wndProc, hWnd, uMsg, wParam, lParam) : 0;
+    return form ? CallWindowProcA(forms_detail::ImplOf(*form).wndProc, hWnd, uMsg, wParam, lParam)
+                : 0;
 }
 
 int32_t forms_detail::ToolkitWindowProc(int32_t hWnd, int32_t uMsg, int32_t, int32_t) {

@@ -12,7 +12,7 @@
 #include "forms/frmHistory.h"
 #include "forms/frmVersion.h"
 #include "forms/アルベドめいん.h"
-#include "platform/forms/form_impl.h"
+#include "platform/forms/detail/form_impl.h"
 
 // Built directly, without their Load and without the handlers that reach other windows.
 struct LayoutWindows {
@@ -31,7 +31,7 @@ struct LayoutWindows {
 };
 
 inline QWidget* WindowOf(Form& form) {
-    return form.impl().window;
+    return forms_detail::ImplOf(form).window;
 }
 
 inline QString Q(std::u16string_view s) {

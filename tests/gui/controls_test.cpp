@@ -87,10 +87,10 @@ TEST_F(FormsTest, TabComesToTheSelectedOptionButton) {
 TEST_F(FormsTest, EscClicksTheCancelButtonFromAnyControlOrTheBareWindow) {
     TestForm& f = *Win;
     ShowActive(f);
-    QWidget* targets[] = {f.impl().window->findChild<QPlainTextEdit*>(), Find<QPushButton>(f, "OK"),
-                          Find<QCheckBox>(f, "常駐させる"),
+    QWidget* targets[] = {forms_detail::ImplOf(f).window->findChild<QPlainTextEdit*>(),
+                          Find<QPushButton>(f, "OK"), Find<QCheckBox>(f, "常駐させる"),
                           Find<QRadioButton>(f, "日本語→アルベド語"),
-                          f.impl().window->findChild<QListWidget*>()};
+                          forms_detail::ImplOf(f).window->findChild<QListWidget*>()};
     int escKeyPresses = 0;
     f.Txt.KeyPress = [&](int& KeyAscii) { escKeyPresses += KeyAscii == 27; };
     for (QWidget* target : targets) {
@@ -123,7 +123,7 @@ TEST_F(FormsTest, FormKeyPressOnlyWhileNoControlHasTheFocus) {
         std::vector<int> keys;
     } form;
     ShowActive(form);
-    QWidget* picture = form.impl().client->findChild<QLabel*>();
+    QWidget* picture = forms_detail::ImplOf(form).client->findChild<QLabel*>();
     int pictureKeys = 0;
     form.Picture1.KeyPress = [&](int&) { ++pictureKeys; };
     picture->setFocus();
@@ -131,7 +131,7 @@ TEST_F(FormsTest, FormKeyPressOnlyWhileNoControlHasTheFocus) {
     EXPECT_EQ(pictureKeys, 1);
     EXPECT_TRUE(form.keys.empty());
     picture->clearFocus();
-    QTest::keyClick(form.impl().window, Qt::Key_Escape);
+    QTest::keyClick(forms_detail::ImplOf(form).window, Qt::Key_Escape);
     EXPECT_EQ(form.keys, std::vector<int>{27});
     EXPECT_EQ(form.Picture1.Width(), 480);  // sized to the 32 x 32 icon at 15 twips a pixel
 }
@@ -144,7 +144,7 @@ TEST_F(FormsTest, ListBoxRaisesClickOnEveryChangeOfSelection) {
     }
     EXPECT_EQ(f.Lst.ListCount(), 3);
     EXPECT_EQ(f.Lst.ListIndex(), -1);
-    auto* list = f.impl().window->findChild<QListWidget*>();
+    auto* list = forms_detail::ImplOf(f).window->findChild<QListWidget*>();
     list->setFocus();  // the focus alone selects nothing
     g_log.clear();
     EXPECT_EQ(f.Lst.ListIndex(), -1);
@@ -181,7 +181,7 @@ TEST_F(FormsTest, ListBoxShowsEveryEntryOnOneRowWithControlCharactersReplaced) {
     for (const Case& c : cases) {
         f.Lst.AddItem(c.entry);
     }
-    auto* list = f.impl().window->findChild<QListWidget*>();
+    auto* list = forms_detail::ImplOf(f).window->findChild<QListWidget*>();
     auto* rows = qobject_cast<QStyledItemDelegate*>(list->itemDelegate());
     ASSERT_NE(rows, nullptr);
     QStyleOptionViewItem option;
@@ -276,7 +276,7 @@ TEST_F(FormsTest, MouseEventsComeInTwipsToTheControlUnderTheMouse) {
     EXPECT_EQ(seen.back(), "Up 1 0 " + std::to_string(4 * tpp) + "," + std::to_string(-10 * tpp));
     // The bare window, and a line on it, are the window's.
     seen.clear();
-    QWidget* client = f.impl().client;
+    QWidget* client = forms_detail::ImplOf(f).client;
     QTest::mouseMove(client, QPoint(ToPixelsOf(100), ToPixelsOf(1950)));
     ASSERT_EQ(seen.size(), 1u);
     EXPECT_EQ(seen[0].substr(0, 5), "Form ");

@@ -68,7 +68,7 @@ TEST_F(ConvertTest, HistoryKeepsEachNewTextWithALineEndAdded) {
         SCOPED_TRACE(testing::Message()
                      << c.inputs.size() << " texts, first " << Q(c.inputs.front()).toStdString());
         std::filesystem::remove_all(HistoryFolder());
-        FormInfo.LastText.clear();  // as in a new run
+        Module1.FormInfo.LastText.clear();  // as in a new run
         for (const std::u16string& input : c.inputs) {
             main().TxtMain.SetText(input);
             ClickConvert();

@@ -2,7 +2,7 @@
 #include <QMenuBar>
 #include <QRadioButton>
 
-#include "platform/forms/qt_bridge.h"
+#include "platform/forms/detail/qt_bridge.h"
 #include "test_forms.h"
 
 using forms_detail::ToPixels;
@@ -22,7 +22,7 @@ TEST_F(FormsTest, OuterMeasuresHoldFrameAndMenuBarAndReadBackAsSet) {
     Settle();
     // The layout gives the client area; the outer size adds the frame (the offscreen platform
     // draws a thin one) and the menu bar.
-    const int bar = f.impl().bar->height();
+    const int bar = forms_detail::ImplOf(f).bar->height();
     ASSERT_GT(bar, 0);
     const QRect frame = WidgetOf(f)->frameGeometry();
     const QRect inner = WidgetOf(f)->geometry();
@@ -57,7 +57,8 @@ TEST_F(FormsTest, ControlsArePlacedInTwipsInTheClientAreaOrTheirFrame) {
     f.Show();
     QWidget* ok = Find<QPushButton>(f, "OK");
     EXPECT_EQ(ok->geometry(), QRect(ToPixels(3300), ToPixels(120), ToPixels(1200), ToPixels(375)));
-    EXPECT_EQ(ok->mapTo(WidgetOf(f), QPoint(0, 0)).y(), f.impl().bar->height() + ToPixels(120));
+    EXPECT_EQ(ok->mapTo(WidgetOf(f), QPoint(0, 0)).y(),
+              forms_detail::ImplOf(f).bar->height() + ToPixels(120));
     QWidget* option = Find<QRadioButton>(f, "アルベド語→日本語");
     EXPECT_EQ(static_cast<QGroupBox*>(option->parentWidget())->title(), QStringLiteral("設定"));
     EXPECT_EQ(option->pos(), QPoint(ToPixels(150), ToPixels(690)));
@@ -88,7 +89,7 @@ TEST_F(FormsTest, BorderStylesGiveTheirKindsOfWindow) {
     EXPECT_FALSE(fixed->windowFlags() & Qt::WindowMinimizeButtonHint);
     Fixed->SetWidth(6000);  // code may size it; the user may not
     EXPECT_EQ(fixed->minimumSize(), fixed->maximumSize());
-    const QMargins m = Fixed->impl().Margins();
+    const QMargins m = forms_detail::ImplOf(*Fixed).Margins();
     EXPECT_EQ(fixed->width(), ToPixels(6000) - m.left() - m.right());
     EXPECT_EQ(Fixed->ScaleHeight(), ToTwips(ToPixels(2490)));  // no menu bar
     Fixed.Unload();

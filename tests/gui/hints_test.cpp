@@ -51,7 +51,8 @@ class HintsTest : public ProgramTest {
         for (const Spot& spot : spots) {
             SCOPED_TRACE(spot.what);
             line.SetCaption(kMark);
-            QTest::mouseMove(form.impl().client, QPoint(spot.x / perPixel, spot.y / perPixel));
+            QTest::mouseMove(forms_detail::ImplOf(form).client,
+                             QPoint(spot.x / perPixel, spot.y / perPixel));
             EXPECT_TRUE(Reads(line, spot.hint));
         }
     }
@@ -141,7 +142,8 @@ TEST_F(HintsTest, TabbingThroughTheMainWindow) {
     // Tabbing onto the option buttons lands on the one the user chose.
     const int32_t perPixel = Screen.TwipsPerPixelX();
     const Spot other = Over("アルベド語→日本語", m.Opt切り替え(1), u"", &m.Frame1);
-    QWidget* button = m.impl().client->childAt(other.x / perPixel, other.y / perPixel);
+    QWidget* button =
+        forms_detail::ImplOf(m).client->childAt(other.x / perPixel, other.y / perPixel);
     ASSERT_NE(button, nullptr);
     QTest::mouseClick(button, Qt::LeftButton);
     ASSERT_EQ(m.Opt切り替え(1).Value(), vbTrue);

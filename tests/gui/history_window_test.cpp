@@ -21,14 +21,14 @@
 #include "modules/history_store.h"
 #include "platform/ansi/utf8.h"
 #include "platform/files/file_io.h"
-#include "platform/forms/form_impl.h"
+#include "platform/forms/detail/form_impl.h"
 #include "platform/win32/win32.h"
 #include "temp_folder.h"
 
 namespace {
 
 QWidget* WindowOf(Form& form) {
-    return form.impl().window;
+    return forms_detail::ImplOf(form).window;
 }
 
 QListWidget* ListWidget() {

@@ -42,7 +42,7 @@ TEST_F(FormsTest, MenuEntriesAreNumberedInTreeOrderAndTheHiddenOneStaysOffTheBar
         EXPECT_EQ(entries[i]->Id(), i + 1);
     }
     QStringList shown;
-    for (QAction* a : f.impl().bar->actions()) {
+    for (QAction* a : forms_detail::ImplOf(f).bar->actions()) {
         if (a->isVisible()) {
             shown << a->text();
         }
@@ -56,7 +56,7 @@ TEST_F(FormsTest, HighlightsAndClosingSendMenuSelect) {
     f.Show();
     g_messages.clear();
     g_prev = SetWindowLongA(f.hWnd(), GWL_WNDPROC, AddressOf(Recorder));
-    QMenuBar* bar = f.impl().bar;
+    QMenuBar* bar = forms_detail::ImplOf(f).bar;
     QMenu* file = bar->actions().at(0)->menu();
     ASSERT_TRUE(file);
     Q_EMIT bar->hovered(bar->actions().at(0));    // the bar's entry "ファイル"
@@ -105,7 +105,7 @@ TEST_F(FormsTest, PopupMenuReturnsWhenTheMenuClosesAfterTheChosenClick) {
 
 TEST_F(FormsTest, MenuStateIsTheProgramsNotTheClicks) {
     TestForm& f = *Win;
-    QAction* end = f.impl().bar->actions().at(0)->menu()->actions().at(2);
+    QAction* end = forms_detail::ImplOf(f).bar->actions().at(0)->menu()->actions().at(2);
     EXPECT_TRUE(end->isChecked());
     end->trigger();
     EXPECT_TRUE(end->isChecked());
@@ -114,5 +114,6 @@ TEST_F(FormsTest, MenuStateIsTheProgramsNotTheClicks) {
     EXPECT_FALSE(end->isChecked());
     f.mnuEnd.SetCaption(u"おわり");
     EXPECT_EQ(end->text(), QStringLiteral("おわり"));
-    EXPECT_TRUE(f.impl().bar->actions().at(0)->menu()->actions().at(1)->isSeparator());
+    EXPECT_TRUE(
+        forms_detail::ImplOf(f).bar->actions().at(0)->menu()->actions().at(1)->isSeparator());
 }

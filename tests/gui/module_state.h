@@ -6,14 +6,7 @@
 #include "modules/modFormUP.h"
 
 inline void ResetModuleState() {
-    FormInfo = {};
-    ActiveFormFlag = 0;
-    PrevWndProc = 0;
-    MainMenuHandle = 0;
-    StatusTarget = nullptr;
-    DockedBottom = 0;
-    DockedLeft = 0;
-    MenuHintBusy = false;
-    ZoomFromRect = {};
-    ZoomToRect = {};
+    Module1 = {};
+    Module2 = {};
+    modFormUP = {};
 }

@@ -36,7 +36,7 @@ constexpr size_t kTopmost = 1;
 constexpr size_t kResident = 2;
 
 QCheckBox* BoxWidget(::FormSub& sub, const char* caption) {
-    for (QCheckBox* box : sub.impl().window->findChildren<QCheckBox*>()) {
+    for (QCheckBox* box : forms_detail::ImplOf(sub).window->findChildren<QCheckBox*>()) {
         if (box->text() == QString::fromUtf8(caption)) {
             return box;
         }

@@ -9,6 +9,7 @@
 #include "modules/Module2.h"
 #include "modules/modFormUP.h"
 #include "platform/ansi/utf8.h"
+#include "platform/forms/detail/command_line.h"
 #include "platform/win32/win32.h"
 #include "tests/gui/module_state.h"
 
@@ -16,7 +17,7 @@ void ProgramTest::SetUp() {
     std::string pattern = (std::filesystem::temp_directory_path() / "moji-gui-XXXXXX").string();
     folder_ = mkdtemp(pattern.data());
     forms_testing::SetAppPath(DecodeUtf8(folder_));
-    forms_testing::SetCommandLine({});
+    forms_detail::SetCommandLine({});
     boxes_.clear();
     trayCalls_.clear();
     forms_testing::SetMsgBoxAnswerer([this](const forms_testing::MsgBoxCall& call) {
@@ -44,7 +45,7 @@ void ProgramTest::TearDown() {
     win32_testing::SetNotifyIconListener(nullptr);
     win32_testing::SetNotificationAreaAvailable(false);
     forms_testing::SetAppPath({});
-    forms_testing::SetCommandLine({});
+    forms_detail::SetCommandLine({});
     forms_testing::SetMsgBoxAnswerer(nullptr);
 
     std::error_code ignored;

@@ -17,7 +17,7 @@
 
 #include "forms/FormSub.h"
 #include "forms/アルベドめいん.h"
-#include "platform/forms/form_impl.h"
+#include "platform/forms/detail/form_impl.h"
 #include "platform/win32/win32.h"
 
 class ProgramTest : public testing::Test {
@@ -31,7 +31,7 @@ class ProgramTest : public testing::Test {
     std::string PathOf(const std::string& name) const { return folder_ + "/" + name; }
     static void PutFile(const std::string& path, const std::string& bytes);
 
-    static QWidget* WidgetOf(Form& form) { return form.impl().window; }
+    static QWidget* WidgetOf(Form& form) { return forms_detail::ImplOf(form).window; }
     static bool Topmost(Form& form) {
         return WidgetOf(form)->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
     }

@@ -22,7 +22,7 @@ class ResizeTest : public ProgramTest {
     ::アルベドめいん& StartActive() {
         ::アルベドめいん& main = Start();
         EXPECT_TRUE(QTest::qWaitForWindowActive(WidgetOf(main)));
-        EXPECT_TRUE(QTest::qWaitFor([] { return ActiveFormFlag == 0; }));
+        EXPECT_TRUE(QTest::qWaitFor([] { return Module1.ActiveFormFlag == 0; }));
         return main;
     }
 
@@ -124,7 +124,7 @@ TEST_F(ResizeTest, MinimisingLeavesTheResultWindowWhereItIs) {
     ::FormSub& sub = *Forms::FormSub;
     sub.Show();
     main.Show();
-    ASSERT_TRUE(QTest::qWaitFor([] { return ActiveFormFlag == 0; }));
+    ASSERT_TRUE(QTest::qWaitFor([] { return Module1.ActiveFormFlag == 0; }));
     sub.Move(main.Left(), main.Top() + main.Height(), 9000, 3000);
     const Box input{main.TxtMain.Width(), main.TxtMain.Height()};
     const int32_t statusTop = main.StatusLbl.Top();
@@ -158,7 +158,7 @@ TEST_F(ResizeTest, WhileTheResultWindowIsActiveTheMainWindowFollowsItWithoutMovi
     main.Move(1200, 2000, 6930, 2760);
     sub.Show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(WidgetOf(sub)));
-    ASSERT_TRUE(QTest::qWaitFor([] { return ActiveFormFlag == 1; }));
+    ASSERT_TRUE(QTest::qWaitFor([] { return Module1.ActiveFormFlag == 1; }));
 
     // The user drags the result window's lower right corner.
     const int32_t subTop = 2000 + 2760;
@@ -181,7 +181,7 @@ TEST_F(ResizeTest, WhileTheResultWindowIsActiveTheMainWindowFollowsItWithoutMovi
 
     // Back in the main window, its own resize drives the result window again.
     main.Show();
-    ASSERT_TRUE(QTest::qWaitFor([] { return ActiveFormFlag == 0; }));
+    ASSERT_TRUE(QTest::qWaitFor([] { return Module1.ActiveFormFlag == 0; }));
     main.SetHeight(3000);
     EXPECT_EQ(sub.Height(), 3000 - 360);
     EXPECT_EQ(sub.Top(), main.Top() + 3000);

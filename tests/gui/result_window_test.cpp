@@ -34,7 +34,7 @@ class ResultWindowTest : public FormsTest {
         ASSERT_TRUE(folder_.isValid());
         forms_testing::SetAppPath(folder_.path().toStdU16String());
         forms_testing::SetMsgBoxAnswerer([](const forms_testing::MsgBoxCall&) { return vbOK; });
-        ActiveFormFlag = 0;
+        Module1.ActiveFormFlag = 0;
     }
     void TearDown() override {
         Forms::FormSub.Unload();
@@ -42,7 +42,7 @@ class ResultWindowTest : public FormsTest {
         Settle();
         forms_testing::SetMsgBoxAnswerer(nullptr);
         forms_testing::SetAppPath(u"");
-        ActiveFormFlag = 0;
+        Module1.ActiveFormFlag = 0;
         FormsTest::TearDown();
     }
 
@@ -309,7 +309,7 @@ TEST_F(ResultWindowTest, ResizingTheActiveResultWindowSizesAndPlacesTheMainWindo
     auto& main = ShownMain();
     auto& sub = *Forms::FormSub;
     ShowActive(sub);
-    ASSERT_TRUE(QTest::qWaitFor([] { return ActiveFormFlag == 1; }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([] { return Module1.ActiveFormFlag == 1; }, 2000));
     for (const Case& c : cases) {
         sub.Move(1500, c.top, c.width, c.height);
         EXPECT_EQ(main.Height(), c.height + 360) << c.top;
@@ -323,7 +323,7 @@ TEST_F(ResultWindowTest, ResizeLaysOutTheStatusLineAndTheRuleAboveIt) {
     ShownMain();
     auto& sub = *Forms::FormSub;
     for (int32_t flag : {0, 1}) {
-        ActiveFormFlag = flag;
+        Module1.ActiveFormFlag = flag;
         sub.Move(kMainLeft, kMainBottom, 8000 + 1500 * flag, 3000 + 600 * flag);
         ASSERT_GT(sub.ScaleWidth(), 6810);
         EXPECT_EQ(sub.StatusLbl.Left(), 0);
@@ -340,7 +340,7 @@ TEST_F(ResultWindowTest, ResizeLaysOutTheStatusLineAndTheRuleAboveIt) {
 TEST_F(ResultWindowTest, ResizeWhileTheMainWindowIsActiveLeavesTheMainWindowAlone) {
     auto& main = ShownMain();
     auto& sub = *Forms::FormSub;
-    ActiveFormFlag = 0;
+    Module1.ActiveFormFlag = 0;
     sub.Move(kMainLeft, kMainBottom, 9000, 3000);
     EXPECT_EQ(main.Width(), kMainWidth);
     EXPECT_EQ(main.Height(), kMainHeight);

@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "platform/forms/detail/command_line.h"
 #include "test_forms.h"
 
 TEST(Services, StringTableByNumber) {
@@ -37,9 +38,9 @@ TEST(Services, ProgramNameVersionAndCommandLine) {
     EXPECT_EQ(App.Minor(), 4);
     EXPECT_EQ(App.Revision(), 7);
     EXPECT_EQ(App.EXEName(), u"forms_gui_test");
-    forms_testing::SetCommandLine({u"\"a b.txt\"", u"c"});
+    forms_detail::SetCommandLine({u"\"a b.txt\"", u"c"});
     EXPECT_EQ(Command(), u"\"a b.txt\" c");
-    forms_testing::SetCommandLine({});
+    forms_detail::SetCommandLine({});
     EXPECT_EQ(Command(), u"");
 }
 

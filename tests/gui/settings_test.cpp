@@ -250,19 +250,19 @@ TEST_F(SettingsTest, FormInfoHoldsWhatWasReadOrTheWindowsOwnMeasures) {
     const std::string path = PathOf("りゅっく.ini");
     PutFile(path, Cp932Lines(Options(u"1") + u"[位置情報]\nFrmHeight=3000\nFrmTop=99999\n"));
     Start();
-    EXPECT_EQ(FormInfo.Height, 3000);
-    EXPECT_EQ(FormInfo.Width, 0);  // no key: as it was
-    EXPECT_EQ(FormInfo.Top, 99999);
-    EXPECT_EQ(FormInfo.Left, 0);
+    EXPECT_EQ(Module1.FormInfo.Height, 3000);
+    EXPECT_EQ(Module1.FormInfo.Width, 0);  // no key: as it was
+    EXPECT_EQ(Module1.FormInfo.Top, 99999);
+    EXPECT_EQ(Module1.FormInfo.Left, 0);
     TearDown();
     SetUp();
 
     PutFile(PathOf("りゅっく.ini"), Cp932Lines(Options(u"0") + Saved(u"1", u"2", u"3", u"4")));
     ::アルベドめいん& main = Start();
-    EXPECT_EQ(FormInfo.Height, main.Height());
-    EXPECT_EQ(FormInfo.Width, main.Width());
-    EXPECT_EQ(FormInfo.Top, main.Top());
-    EXPECT_EQ(FormInfo.Left, main.Left());
+    EXPECT_EQ(Module1.FormInfo.Height, main.Height());
+    EXPECT_EQ(Module1.FormInfo.Width, main.Width());
+    EXPECT_EQ(Module1.FormInfo.Top, main.Top());
+    EXPECT_EQ(Module1.FormInfo.Left, main.Left());
 }
 
 TEST_F(SettingsTest, TheFileIsTheOneInTheProgramsFolder) {

@@ -15,6 +15,7 @@
 #include "platform/ansi/cp932.h"
 #include "platform/ansi/utf8.h"
 #include "platform/files/file_io.h"
+#include "platform/forms/detail/command_line.h"
 #include "platform/win32/win32.h"
 #include "program_test.h"
 
@@ -23,24 +24,24 @@ using StartupTest = ProgramTest;
 TEST_F(StartupTest, EachStepLeavesItsMark) {
     ::アルベドめいん& main = Start();
 
-    EXPECT_NE(PrevWndProc, 0);  // hooked first, so the moves of start-up were docked
-    EXPECT_EQ(DockedBottom, main.Top() + main.Height());
-    EXPECT_EQ(DockedLeft, main.Left());
+    EXPECT_NE(Module2.PrevWndProc, 0);  // hooked first, so the moves of start-up were docked
+    EXPECT_EQ(Module2.DockedBottom, main.Top() + main.Height());
+    EXPECT_EQ(Module2.DockedLeft, main.Left());
     EXPECT_EQ(main.Width(), 6930);
     EXPECT_EQ(main.Height(), 2760);
     EXPECT_EQ(main.Top(), (Screen.Height() - 2760) / 2);
     EXPECT_EQ(main.Left(), (Screen.Width() - 6930) / 2);
     EXPECT_EQ(main.Caption(), u"もじかえっこ Ver 1.4");
-    EXPECT_EQ(StatusTarget, &main.StatusLbl);
-    EXPECT_NE(MainMenuHandle, 0);
-    EXPECT_EQ(MainMenuHandle, GetMenu(main.hWnd()));
+    EXPECT_EQ(Module2.StatusTarget, &main.StatusLbl);
+    EXPECT_NE(Module2.MainMenuHandle, 0);
+    EXPECT_EQ(Module2.MainMenuHandle, GetMenu(main.hWnd()));
 
     RECT rect;
     ASSERT_TRUE(GetWindowRect(main.hWnd(), &rect));
-    EXPECT_EQ(ZoomToRect.left, rect.left);
-    EXPECT_EQ(ZoomToRect.bottom, rect.bottom);
-    EXPECT_EQ(ZoomFromRect.left, rect.right);
-    EXPECT_EQ(ZoomFromRect.top, rect.bottom);
+    EXPECT_EQ(modFormUP.ZoomToRect.left, rect.left);
+    EXPECT_EQ(modFormUP.ZoomToRect.bottom, rect.bottom);
+    EXPECT_EQ(modFormUP.ZoomFromRect.left, rect.right);
+    EXPECT_EQ(modFormUP.ZoomFromRect.top, rect.bottom);
 
     ASSERT_TRUE(Forms::FormSub.IsLoaded());
     EXPECT_FALSE(Forms::FormSub->Visible());
@@ -62,13 +63,13 @@ TEST_F(StartupTest, SavedSizeAndPlaceComeBeforeTheOpeningZoom) {
     ::アルベドめいん& main = Start();
     RECT rect;
     ASSERT_TRUE(GetWindowRect(main.hWnd(), &rect));
-    EXPECT_EQ(ZoomToRect.left, rect.left);
-    EXPECT_EQ(ZoomToRect.top, rect.top);
-    EXPECT_EQ(ZoomToRect.right, rect.right);
-    EXPECT_EQ(ZoomToRect.bottom, rect.bottom);
+    EXPECT_EQ(modFormUP.ZoomToRect.left, rect.left);
+    EXPECT_EQ(modFormUP.ZoomToRect.top, rect.top);
+    EXPECT_EQ(modFormUP.ZoomToRect.right, rect.right);
+    EXPECT_EQ(modFormUP.ZoomToRect.bottom, rect.bottom);
     EXPECT_NEAR(rect.left * Screen.TwipsPerPixelX(), 2000, Screen.TwipsPerPixelX());
-    EXPECT_EQ(DockedBottom, 1500 + 3000);
-    EXPECT_EQ(DockedLeft, 2000);
+    EXPECT_EQ(Module2.DockedBottom, 1500 + 3000);
+    EXPECT_EQ(Module2.DockedLeft, 2000);
 }
 
 TEST_F(StartupTest, TheBoxesApplyTheOptionsInTheOrderOfTheMenu) {
@@ -190,7 +191,7 @@ TEST_F(StartupTest, TheCommandLineFileComesIntoTheInputBox) {
             }
             arguments.emplace_back(argument);  // bytes, as the system hands them over
         }
-        forms_testing::SetCommandLine(arguments);
+        forms_detail::SetCommandLine(arguments);
 
         ::アルベドめいん& main = Start();
         EXPECT_EQ(main.TxtMain.Text(), c.input);
@@ -207,7 +208,7 @@ TEST_F(StartupTest, AFileTooLargeToReadStillLetsTheWindowOpen) {
     const std::string path = PathOf("huge.txt");
     PutFile(path, "");
     ASSERT_EQ(truncate(path.c_str(), off_t(kMaxReadSize) + 1), 0);  // sparse: no disk used
-    forms_testing::SetCommandLine({DecodeUtf8(path)});
+    forms_detail::SetCommandLine({DecodeUtf8(path)});
     ::アルベドめいん& main = Start();
     EXPECT_EQ(main.TxtMain.Text(), u"");
     EXPECT_TRUE(main.Visible());

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/forms/form_impl.h"
+#include "platform/forms/detail/form_impl.h"
 #include "window_services_test.h"
 
 namespace {
@@ -20,12 +20,12 @@ int32_t Long(int low, int high) {
 }
 
 bool IsTopmost(Form& form) {
-    return form.impl().window->windowFlags() & Qt::WindowStaysOnTopHint;
+    return forms_detail::ImplOf(form).window->windowFlags() & Qt::WindowStaysOnTopHint;
 }
 
 // The Qt menu of the hidden popup: the one holding the five options, "ヘルプ" and "終了".
 QMenu* PopupOf(アルベドめいん& main) {
-    for (QMenu* menu : main.impl().window->findChildren<QMenu*>()) {
+    for (QMenu* menu : forms_detail::ImplOf(main).window->findChildren<QMenu*>()) {
         const auto actions = menu->actions();
         if (actions.size() == 8 && actions.back()->text() == QStringLiteral("終了")) {
             return menu;
@@ -183,8 +183,8 @@ TEST_F(WindowServicesTest, ResultWindowFollowsTheMainWindowsBottomLeftCorner) {
         EXPECT_EQ(sub.Width(), 6000);
         EXPECT_EQ(sub.Height(), 2400);
         EXPECT_EQ(sub.Visible(), subShown);
-        EXPECT_EQ(DockedLeft, 1500);
-        EXPECT_EQ(DockedBottom, 1200 + height);
+        EXPECT_EQ(Module2.DockedLeft, 1500);
+        EXPECT_EQ(Module2.DockedBottom, 1200 + height);
         Main().Move(3000, 2400, width, height);
         EXPECT_EQ(sub.Left(), 3000);
         EXPECT_EQ(sub.Top(), 2400 + height);
@@ -203,7 +203,7 @@ TEST_F(WindowServicesTest, MainWindowAtTheTopMovedStraightDownStillDocks) {
 // A saved size may be as large as 32 bits hold: the bottom edge then stops at the range's end.
 TEST_F(WindowServicesTest, ALargestMainWindowDocksAtTheEndOfTheRange) {
     Main().Move(1500, 900, Main().Width(), INT32_MAX);
-    EXPECT_EQ(DockedBottom, INT32_MAX);
+    EXPECT_EQ(Module2.DockedBottom, INT32_MAX);
     EXPECT_EQ(Forms::FormSub->Top(), INT32_MAX);
     EXPECT_EQ(Forms::FormSub->Left(), 1500);
 }
@@ -229,7 +229,7 @@ TEST_F(WindowServicesTest, UnchangedCornerLeavesTheResultWindowAlone) {
 }
 
 TEST_F(WindowServicesTest, MenuHighlightsShowTheirHintsInTheStatusLine) {
-    const int32_t submenu = MainMenuHandle + 1;  // any menu but the bar
+    const int32_t submenu = Module2.MainMenuHandle + 1;  // any menu but the bar
     struct Case {
         const char* what;
         int32_t wParam, lParam;
@@ -250,7 +250,7 @@ TEST_F(WindowServicesTest, MenuHighlightsShowTheirHintsInTheStatusLine) {
         {"バージョン情報", Long(12, 0), submenu, u"バージョン情報を表示します。"},
         {"separator of ファイル", Long(3, 0), submenu, u"前"},
         {"popup item 終了", Long(21, 0), submenu, u"前"},
-        {"ヘルプ in the bar", Long(11, MF_POPUP), MainMenuHandle, u""},
+        {"ヘルプ in the bar", Long(11, MF_POPUP), Module2.MainMenuHandle, u""},
         {"system menu", Long(6, MF_SYSMENU), submenu, u"前"},
         {"menu closed", Long(0, 0xFFFF), 0, u"前"},
     };
@@ -263,48 +263,49 @@ TEST_F(WindowServicesTest, MenuHighlightsShowTheirHintsInTheStatusLine) {
 
 TEST_F(WindowServicesTest, HighlightingARealMenuItemShowsItsHint) {
     Main().Show();
-    QMenu* settings = Main().impl().bar->actions().at(1)->menu();
+    QMenu* settings = forms_detail::ImplOf(Main()).bar->actions().at(1)->menu();
     ASSERT_TRUE(settings);
     Q_EMIT settings->hovered(settings->actions().at(2));  // 常駐させる
     EXPECT_EQ(Main().StatusLbl.Caption(), u"常駐する設定を行います。");
-    Q_EMIT Main().impl().bar->hovered(Main().impl().bar->actions().at(2));  // ヘルプ
+    Q_EMIT forms_detail::ImplOf(Main()).bar->hovered(
+        forms_detail::ImplOf(Main()).bar->actions().at(2));  // ヘルプ
     EXPECT_EQ(Main().StatusLbl.Caption(), u"");
 }
 
 TEST_F(WindowServicesTest, WithoutAStatusTargetHintsAreSkipped) {
-    StatusTarget = nullptr;
+    Module2.StatusTarget = nullptr;
     Main().StatusLbl.SetCaption(u"前");
     g_passed.clear();
-    g_next = PrevWndProc;
-    PrevWndProc = AddressOf(Recorder);
-    EXPECT_EQ(Send(WM_MENUSELECT, Long(8, 0), MainMenuHandle + 1), 7000 + WM_MENUSELECT);
+    g_next = Module2.PrevWndProc;
+    Module2.PrevWndProc = AddressOf(Recorder);
+    EXPECT_EQ(Send(WM_MENUSELECT, Long(8, 0), Module2.MainMenuHandle + 1), 7000 + WM_MENUSELECT);
     EXPECT_EQ(g_passed.size(), 1u);
     EXPECT_EQ(Main().StatusLbl.Caption(), u"前");
-    PrevWndProc = g_next;
+    Module2.PrevWndProc = g_next;
 }
 
 TEST_F(WindowServicesTest, EveryMessageIsPassedOnWithThePreviousResult) {
     g_passed.clear();
-    g_next = PrevWndProc;
-    PrevWndProc = AddressOf(Recorder);
+    g_next = Module2.PrevWndProc;
+    Module2.PrevWndProc = AddressOf(Recorder);
     const int32_t h = Main().hWnd();
     const std::vector<Message> messages = {{h, WM_MOVE, 0, Long(10, 20)},
                                            {h, kTrayCallbackMessage, 1, WM_MOUSEMOVE},
-                                           {h, WM_MENUSELECT, Long(8, 0), MainMenuHandle},
+                                           {h, WM_MENUSELECT, Long(8, 0), Module2.MainMenuHandle},
                                            {h, WM_MENUSELECT, Long(0, 0xFFFF), 0},
                                            {h, 0x1234, -1, int32_t(0x80000000)}};
     for (const Message& m : messages) {
         EXPECT_EQ(SendMessageA(m.hWnd, m.uMsg, m.wParam, m.lParam), 7000 + m.uMsg) << m.uMsg;
     }
     EXPECT_EQ(g_passed, messages);
-    PrevWndProc = g_next;
+    Module2.PrevWndProc = g_next;
 }
 
 TEST_F(WindowServicesTest, UnhookGivesTheWindowItsProcedureBack) {
-    const int32_t previous = PrevWndProc;
+    const int32_t previous = Module2.PrevWndProc;
     ASSERT_NE(previous, 0);
     UnhookMainWindow();
-    EXPECT_EQ(PrevWndProc, previous);
+    EXPECT_EQ(Module2.PrevWndProc, previous);
     Main().lblState.SetCaption(u"Label1");
     SendTray(WM_MOUSEMOVE);
     EXPECT_EQ(Main().lblState.Caption(), u"Label1");

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/forms/form_impl.h"
+#include "platform/forms/detail/form_impl.h"
 #include "platform/forms/forms.h"
 #include "platform/win32/win32.h"
 
@@ -170,7 +170,7 @@ class FormsTest : public testing::Test {
         Other.Unload();
         Settle();  // the unloaded windows are destroyed
     }
-    static QWidget* WidgetOf(Form& form) { return form.impl().window; }
+    static QWidget* WidgetOf(Form& form) { return forms_detail::ImplOf(form).window; }
     static void Settle() {
         QCoreApplication::processEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

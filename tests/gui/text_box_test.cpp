@@ -14,7 +14,7 @@ namespace {
 
 QPlainTextEdit* EditOf(TextBox& box, Form& form) {
     (void)box;
-    return form.impl().window->findChild<QPlainTextEdit*>();
+    return forms_detail::ImplOf(form).window->findChild<QPlainTextEdit*>();
 }
 
 }  // namespace
@@ -106,12 +106,23 @@ TEST_F(FormsTest, ScreenEditsMapBackToTheProgramText) {
         {u"a\r\nb", 1, 1, u"", u"ab"},
         {u"ab", 1, 0, u"\n", u"a\r\nb"},
         {u"x\ry", 0, 3, u"x\nz", u"x\rz"},
+        // The whole of a text with a lone CR reported as replaced: what stays before and after
+        // the change keeps its form, and nothing is kept twice.
+        {u"a\rb", 0, 3, u"a\nb", u"a\rb"},
+        {u"a\rb", 0, 3, u"z\nb", u"z\rb"},
+        {u"a\rb", 0, 3, u"a\nz", u"a\rz"},
+        {u"a\rb", 0, 3, u"a\n\nb", u"a\r\r\nb"},
+        {u"a\rb", 0, 3, u"ab", u"ab"},
+        {u"a\rb", 0, 3, u"b", u"b"},
+        {u"a\rb", 0, 3, u"", u""},
+        {u"a\rb", 0, 3, u"\n", u"\r\n"},
     };
     for (const Case& c : cases) {
         forms_detail::TextModel model;
         model.SetText(c.before);
         model.Edit(c.at, c.removed, c.inserted);
-        EXPECT_EQ(model.Text(), c.after);
+        EXPECT_EQ(model.Text(), c.after)
+            << "at " << c.at << " of " << QString::fromUtf16(c.before).toStdString();
     }
 }
 
@@ -405,7 +416,7 @@ TEST_F(FormsTest, LockedBoxThatDoesNotWrapKeepsOneBlockPerLine) {
                           .Locked = true}};
     } boxes;
     boxes.Scrolled.SetText(LongParagraphs());
-    auto* edit = static_cast<QPlainTextEdit*>(boxes.impl().client->children().at(0));
+    auto* edit = static_cast<QPlainTextEdit*>(forms_detail::ImplOf(boxes).client->children().at(0));
     EXPECT_EQ(edit->document()->blockCount(), 3);
 }
 
@@ -416,8 +427,10 @@ TEST_F(FormsTest, HideSelectionFalseKeepsTheHighlightWithoutFocus) {
         TextBox Shown{this, {.Width = 1000, .Height = 500, .HideSelection = false}};
         TextBox Hidden{this, {.Top = 600, .Width = 1000, .Height = 500}};
     } boxes;
-    auto* shown = static_cast<QPlainTextEdit*>(boxes.impl().client->children().at(0));
-    auto* hidden = static_cast<QPlainTextEdit*>(boxes.impl().client->children().at(1));
+    auto* shown =
+        static_cast<QPlainTextEdit*>(forms_detail::ImplOf(boxes).client->children().at(0));
+    auto* hidden =
+        static_cast<QPlainTextEdit*>(forms_detail::ImplOf(boxes).client->children().at(1));
     const QPalette s = shown->palette();
     const QPalette h = hidden->palette();
     EXPECT_EQ(s.color(QPalette::Inactive, QPalette::Highlight),
@@ -438,7 +451,7 @@ TEST_F(FormsTest, ManualDropsInsertNothingAndReportTheFiles) {
         std::vector<std::optional<std::vector<std::filesystem::path>>> drops;
     } form;
     ShowActive(form);
-    QWidget* viewport = form.impl().window->findChild<QPlainTextEdit*>()->viewport();
+    QWidget* viewport = forms_detail::ImplOf(form).window->findChild<QPlainTextEdit*>()->viewport();
     auto drop = [&](QMimeData* data) {
         QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
         QCoreApplication::sendEvent(viewport, &enter);

@@ -2,13 +2,13 @@
 
 #include <tuple>
 
-#include "platform/forms/form_impl.h"
+#include "platform/forms/detail/form_impl.h"
 #include "window_services_test.h"
 
 namespace {
 
 bool IsTopmost(Form& form) {
-    return form.impl().window->windowFlags() & Qt::WindowStaysOnTopHint;
+    return forms_detail::ImplOf(form).window->windowFlags() & Qt::WindowStaysOnTopHint;
 }
 
 std::tuple<int32_t, int32_t, int32_t, int32_t> Edges(const RECT& r) {
@@ -50,12 +50,12 @@ TEST_F(WindowServicesTest, ZoomRectangles) {
     ASSERT_EQ(Edges(outer), Edges(RECT{100, 200, 500, 400}));
 
     ZoomOpen(Main().hWnd());
-    EXPECT_EQ(Edges(ZoomFromRect), Edges(RECT{500, 400, 100, 200}));
-    EXPECT_EQ(Edges(ZoomToRect), Edges(RECT{100, 200, 500, 400}));
+    EXPECT_EQ(Edges(modFormUP.ZoomFromRect), Edges(RECT{500, 400, 100, 200}));
+    EXPECT_EQ(Edges(modFormUP.ZoomToRect), Edges(RECT{100, 200, 500, 400}));
 
     ZoomClose(Main().hWnd());
-    EXPECT_EQ(Edges(ZoomFromRect), Edges(RECT{100, 200, 500, 400}));
-    EXPECT_EQ(Edges(ZoomToRect), Edges(RECT{0, 0, 0, 0}));
+    EXPECT_EQ(Edges(modFormUP.ZoomFromRect), Edges(RECT{100, 200, 500, 400}));
+    EXPECT_EQ(Edges(modFormUP.ZoomToRect), Edges(RECT{0, 0, 0, 0}));
 
     // The animation leaves the window as it was.
     EXPECT_EQ(Main().Left(), 100 * tpp);

@@ -16,7 +16,7 @@
 
 #include "forms/frmVersion.h"
 #include "forms/アルベドめいん.h"
-#include "platform/forms/form_impl.h"
+#include "platform/forms/detail/form_impl.h"
 #include "platform/win32/win32.h"
 #include "tests/unit/temp_folder.h"
 
@@ -51,7 +51,7 @@ class VersionWindowTest : public testing::Test {
         version.Timer2.SetEnabled(false);
         return version;
     }
-    static QWidget* WindowOf(Form& form) { return form.impl().window; }
+    static QWidget* WindowOf(Form& form) { return forms_detail::ImplOf(form).window; }
     static QWidget* FocusedIn(Form& form) {
         WindowOf(form)->activateWindow();
         QWidget* window = WindowOf(form);
@@ -246,7 +246,7 @@ TEST_F(VersionWindowTest, ATickErasesEveryDotAndDrawsItOneStepOnInGreyThePicture
     const std::vector<VersionDot> before = version.Dots();
     version.Timer2.Timer();
     const std::vector<VersionDot>& after = version.Dots();
-    const QImage& surface = version.impl().Surface();
+    const QImage& surface = forms_detail::ImplOf(version).Surface();
     ASSERT_EQ(surface.size(), QSize(254, 166));
 
     const double dx = std::cos(double(version.Angle()));

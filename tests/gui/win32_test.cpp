@@ -5,8 +5,8 @@
 
 #include <cstring>
 
-#include "platform/forms/qt_bridge.h"
-#include "platform/win32/notify_record.h"
+#include "platform/forms/detail/qt_bridge.h"
+#include "platform/win32/detail/notify_record.h"
 #include "test_forms.h"
 
 namespace {
@@ -65,8 +65,8 @@ TEST_F(FormsTest, WmMoveCarriesTheClientAreasPlace) {
     RecordMoves(f, lParams);
     f.Move(1500, 3000, f.Width(), f.Height());
     ASSERT_EQ(lParams.size(), 1u);
-    const int bar = f.impl().bar->height();
-    const QMargins frame = f.impl().Margins();
+    const int bar = forms_detail::ImplOf(f).bar->height();
+    const QMargins frame = forms_detail::ImplOf(f).Margins();
     EXPECT_EQ(lParams[0] & 0xFFFF, forms_detail::ToPixels(1500) + frame.left());
     EXPECT_EQ(lParams[0] >> 16, forms_detail::ToPixels(3000) + frame.top() + bar);
 }
@@ -215,10 +215,10 @@ TEST_F(FormsTest, SetPixelVDrawsOnTheSurfaceAndRepaintsOnce) {
     EXPECT_EQ(SetPixelV(hdc, -1, 4, 0), 0);
     EXPECT_EQ(SetPixelV(hdc, 100000, 4, 0), 0);
     EXPECT_EQ(SetPixelV(hdc + 1, 3, 4, 0), 0);
-    EXPECT_TRUE(f.impl().repaintPending);
-    EXPECT_EQ(f.impl().surface.pixel(3, 4), qRgb(255, 128, 0));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !f.impl().repaintPending; }, 1000));
-    EXPECT_EQ(f.impl().client->grab().toImage().pixel(3, 4), qRgb(255, 128, 0));
+    EXPECT_TRUE(forms_detail::ImplOf(f).repaintPending);
+    EXPECT_EQ(forms_detail::ImplOf(f).surface.pixel(3, 4), qRgb(255, 128, 0));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !forms_detail::ImplOf(f).repaintPending; }, 1000));
+    EXPECT_EQ(forms_detail::ImplOf(f).client->grab().toImage().pixel(3, 4), qRgb(255, 128, 0));
 }
 
 // SetPixelV keeps the last surface at hand; it follows the client area's size and the window's
@@ -229,19 +229,21 @@ TEST_F(FormsTest, SetPixelVFollowsTheSurfaceItDrewOnLast) {
     const int32_t hdc = f.hDC();
     const int32_t other = Other->hDC();
     ASSERT_EQ(SetPixelV(hdc, 1, 1, int32_t(RGB(0, 0, 255))), 1);
-    const int width = f.impl().client->width();
+    const int width = forms_detail::ImplOf(f).client->width();
     EXPECT_EQ(SetPixelV(hdc, width + 10, 1, 0), 0);
     f.Move(f.Left(), f.Top(), f.Width() + 1500, f.Height());  // 100 pixels wider
     EXPECT_EQ(SetPixelV(hdc, width + 10, 1, int32_t(RGB(0, 255, 0))), 1);
-    EXPECT_EQ(f.impl().surface.pixel(width + 10, 1), qRgb(0, 255, 0));
-    EXPECT_EQ(f.impl().surface.pixel(1, 1), qRgb(0, 0, 255));  // kept through the resize
+    EXPECT_EQ(forms_detail::ImplOf(f).surface.pixel(width + 10, 1), qRgb(0, 255, 0));
+    EXPECT_EQ(forms_detail::ImplOf(f).surface.pixel(1, 1),
+              qRgb(0, 0, 255));  // kept through the resize
     EXPECT_EQ(SetPixelV(other, 2, 2, int32_t(RGB(255, 0, 0))), 1);
-    EXPECT_EQ(Other->impl().surface.pixel(2, 2), qRgb(255, 0, 0));
-    EXPECT_EQ(f.impl().surface.pixel(2, 2), f.impl().surface.pixel(3, 3));
+    EXPECT_EQ(forms_detail::ImplOf(*Other).surface.pixel(2, 2), qRgb(255, 0, 0));
+    EXPECT_EQ(forms_detail::ImplOf(f).surface.pixel(2, 2),
+              forms_detail::ImplOf(f).surface.pixel(3, 3));
     f.SetBackColor(RGB(10, 20, 30));  // a new, empty surface
     EXPECT_EQ(SetPixelV(hdc, 4, 4, int32_t(RGB(255, 255, 255))), 1);
-    EXPECT_EQ(f.impl().surface.pixel(5, 5), qRgb(10, 20, 30));
-    EXPECT_EQ(f.impl().surface.pixel(4, 4), qRgb(255, 255, 255));
+    EXPECT_EQ(forms_detail::ImplOf(f).surface.pixel(5, 5), qRgb(10, 20, 30));
+    EXPECT_EQ(forms_detail::ImplOf(f).surface.pixel(4, 4), qRgb(255, 255, 255));
     Win.Unload();
     Settle();
     EXPECT_EQ(SetPixelV(hdc, 1, 1, 0), 0);  // the window is gone, its surface with it

@@ -27,10 +27,10 @@ class WindowServicesTest : public testing::Test {
         main_ = &*Forms::アルベドめいん;
         // Start-up hooks the main window and takes the references of the menu hints; done here
         // for as long as the main window's Load does not.
-        if (PrevWndProc == 0) {
+        if (Module2.PrevWndProc == 0) {
             HookMainWindow();
-            StatusTarget = &main_->StatusLbl;
-            MainMenuHandle = GetMenu(main_->hWnd());
+            Module2.StatusTarget = &main_->StatusLbl;
+            Module2.MainMenuHandle = GetMenu(main_->hWnd());
         }
     }
 

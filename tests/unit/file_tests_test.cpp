@@ -39,7 +39,7 @@ class Kinds : public testing::Test {
 TEST_F(Kinds, FileExistsOnlyForVisibleRegularFiles) {
     const struct {
         std::string path;
-        bool file, folder;
+        bool file, name;
     } cases[] = {
         {dir / "file.txt", true, true},
         {dir / "link-to-file", true, true},
@@ -60,19 +60,19 @@ TEST_F(Kinds, FileExistsOnlyForVisibleRegularFiles) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.path);
         EXPECT_EQ(FileExists(c.path), c.file);
-        EXPECT_EQ(FolderExists(c.path), c.folder);
+        EXPECT_EQ(NameExists(c.path), c.name);
     }
 }
 
 TEST(Folders, MakeFolder) {
     TempFolder dir;
     EXPECT_TRUE(MakeFolder(dir / "History"));
-    EXPECT_TRUE(FolderExists(dir / "History"));
+    EXPECT_TRUE(NameExists(dir / "History"));
     EXPECT_FALSE(MakeFolder(dir / "History"));
     EXPECT_FALSE(MakeFolder(dir / "missing/History"));
     PutFile(dir / "plain", "");
     EXPECT_FALSE(MakeFolder(dir / "plain"));
-    EXPECT_TRUE(FolderExists(dir / "plain"));
+    EXPECT_TRUE(NameExists(dir / "plain"));
 }
 
 TEST(Files, RemoveFile) {
@@ -82,12 +82,12 @@ TEST(Files, RemoveFile) {
     chmod((dir / "readonly").c_str(), 0444);
     mkdir((dir / "folder").c_str(), 0755);
     EXPECT_TRUE(RemoveFile(dir / "a"));
-    EXPECT_FALSE(FolderExists(dir / "a"));
+    EXPECT_FALSE(NameExists(dir / "a"));
     EXPECT_FALSE(RemoveFile(dir / "a"));
     EXPECT_FALSE(RemoveFile(dir / "readonly"));  // also as root, like Windows' attribute
     EXPECT_EQ(FileBytes(dir / "readonly"), "2");
     EXPECT_FALSE(RemoveFile(dir / "folder"));
-    EXPECT_TRUE(FolderExists(dir / "folder"));
+    EXPECT_TRUE(NameExists(dir / "folder"));
 }
 
 TEST(Files, RenameFileNeverReplaces) {

@@ -10,7 +10,7 @@
 #include <memory>
 #include <vector>
 
-#include "platform/win32/notify_record.h"
+#include "platform/win32/detail/notify_record.h"
 
 class QMenu;
 

@@ -120,6 +120,14 @@ struct Form::Impl {
 };
 
 namespace forms_detail {
+
+struct FormAccess {
+    static Form::Impl& Of(Form& form) { return *form.impl_; }
+};
+// The inside of a window, for the backend alone.
+inline Form::Impl& ImplOf(Form& form) {
+    return FormAccess::Of(form);
+}
 // The toolkit's own window procedure, the tail of every window's chain.
 int32_t ToolkitWindowProc(int32_t hWnd, int32_t uMsg, int32_t wParam, int32_t lParam);
 void RemoveTrayIconsOf(int32_t hwnd);

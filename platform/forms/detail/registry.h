@@ -15,16 +15,9 @@ void RegisterForm(Form* form);
 void UnregisterForm(Form* form);
 Form* FormFromHwnd(int32_t hwnd);
 
-// The window of the drawing surface found last: SetPixelV asks for it thousands of times a tick.
-struct DrawnForm {
-    int32_t hdc = 0;
-    Form* form = nullptr;
-};
-inline DrawnForm lastDrawn;
-Form* FindFormByHdc(int32_t hdc);  // and remembers it in lastDrawn
-inline Form* FormFromHdc(int32_t hdc) {
-    return hdc != 0 && hdc == lastDrawn.hdc ? lastDrawn.form : FindFormByHdc(hdc);
-}
+// SetPixelV asks for the window of a drawing surface thousands of times a tick: the one found
+// last is remembered.
+Form* FormFromHdc(int32_t hdc);
 std::vector<Form*> AllForms();  // in the order they were made
 
 // The program icon's handle, and the icon a handle names (the program icon for any other).
