@@ -6,6 +6,8 @@
 #   scripts/lint.sh [--all] [BUILD_DIR]     BUILD_DIR (default build) is a configured build folder
 set -uo pipefail
 cd "$(dirname "$0")/.."
+# File names as they are (the windows' sources have Japanese names), not quoted octal escapes.
+git() { command git -c core.quotepath=off "$@"; }
 
 all=false
 build=build
