@@ -11,7 +11,7 @@ bool FileExists(const std::filesystem::path& path) {
     return StatusOf(path).regular;
 }
 
-bool FolderExists(const std::filesystem::path& path) {
+bool NameExists(const std::filesystem::path& path) {
     return StatusOf(path).exists;
 }
 

@@ -68,7 +68,7 @@ TEST_F(Folder, FileExistsOnlyForPlainFiles) {
     };
     for (const auto& c : cases) {
         EXPECT_EQ(FileExists(c.path), c.file) << c.path;
-        EXPECT_EQ(FolderExists(c.path), c.folder) << c.path;
+        EXPECT_EQ(NameExists(c.path), c.folder) << c.path;
     }
 }
 
@@ -127,7 +127,7 @@ TEST_F(Folder, RenameNeverReplacesAndRemoveLeavesFolders) {
     EXPECT_FALSE(MakeFolder(dir / L"History"));
     EXPECT_FALSE(RemoveFile(dir / L"History"));
     EXPECT_TRUE(RemoveFile(taken));
-    EXPECT_FALSE(FolderExists(taken));
+    EXPECT_FALSE(NameExists(taken));
 }
 
 TEST_F(Folder, StaleTemporaryFilesOfEndedProcessesGo) {
