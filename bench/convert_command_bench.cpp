@@ -14,8 +14,8 @@
 
 #include "forms/FormSub.h"
 #include "forms/アルベドめいん.h"
-#include "platform/forms/detail/command_line.h"
-#include "platform/forms/detail/form_impl.h"
+#include "platform/qt/detail/command_line.h"
+#include "platform/qt/detail/form_impl.h"
 #include "platform/win32/win32.h"
 
 namespace {

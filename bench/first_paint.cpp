@@ -27,7 +27,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/forms/detail/xcb_reply.h"
+#include "platform/qt/detail/xcb_reply.h"
 
 namespace {
 

@@ -49,22 +49,21 @@ rule() {
     fi
 }
 qt='<Q|<qt'
-rule "app cli convert forms modules reading resources" "$qt" \
-    "only platform/ includes Qt: give the forms toolkit or the Win32 subset what you need"
+rule "app cli convert forms modules reading resources platform/forms platform/win32" "$qt" \
+    "only the backend in platform/qt includes Qt: give the platform API what you need"
 rule "convert" '"(app|cli|forms|modules|platform|reading|resources)/' \
     "convert/ is the cipher alone and includes nothing of the program"
 rule "platform/ansi platform/files platform/profile platform/library" \
     "$qt|\"(app|cli|forms|modules|platform/forms|platform/win32|resources)/" \
-    "the file layer knows no window: move the code that needs one up into platform/forms"
+    "the file layer knows no window: move the code that needs one up into the platform API"
 rule "platform" '"(app|cli|forms|modules|reading|resources)/' \
     "the platform knows nothing of the program: pass what it needs in through the forms API"
 rule "cli reading" '"(forms|modules|platform/forms|platform/win32)/' \
     "albhed has no window: use convert/ and the file layer"
 rule "app forms modules" '"platform/[a-z0-9_/]*detail/' \
     "the program speaks the platform API only: headers under detail/ are the backend's own"
-rule "app forms modules" \
-    '"platform/forms/text_model\.h"' \
-    "the program speaks the platform API only: this header is the backend's own"
+rule "platform/forms platform/win32" '"platform/qt/' \
+    "the platform API is the same for every backend: it includes none of them"
 rule "app forms modules" '"platform/win32/[a-z_]*\.h"' \
     "the program reaches the Win32 subset through platform/win32/win32.h alone"
 

@@ -8,9 +8,12 @@
 #include "platform/forms/placement.h"
 #include "platform/forms/props.h"
 
-class QWidget;
 class Form;
 class ControlEvents;
+
+namespace forms_detail {
+struct Native;  // the backend's own window object behind a control
+}
 
 // Shift bits of key and mouse events.
 inline constexpr int vbShiftMask = 1;
@@ -43,7 +46,7 @@ class Container {
     friend class Form;
     friend class Frame;
     Form* form_ = nullptr;
-    QWidget* area_ = nullptr;  // the widget the children are placed on
+    forms_detail::Native* area_ = nullptr;  // what the children are placed on
 };
 
 class Control : public Placement<Control> {
@@ -91,8 +94,9 @@ class Control : public Placement<Control> {
 
   protected:
     // Takes ownership of widget and places it in parent as the layout says.
-    Control(Container* parent, const ControlProps& props, QWidget* widget);
-    QWidget* widget() const { return widget_; }
+    Control(Container* parent, const ControlProps& props, forms_detail::Native* widget);
+    template <class W>
+    W* widget() const;  // the backend's own type of it
     virtual void ApplyColours();
     void Raise(const std::function<void()>& event) {
         if (event) {
@@ -110,7 +114,7 @@ class Control : public Placement<Control> {
     virtual bool InsertCharacters(const std::u16string&) { return false; }
 
     Form* form_;
-    QWidget* widget_;
+    forms_detail::Native* widget_;
     bool visible_, enabled_;
     std::u16string tag_;
     int tabIndex_;

@@ -28,6 +28,6 @@ class Line {
   private:
     void Apply();
     Form* form_;
-    QWidget* widget_;
+    forms_detail::Native* widget_;
     LineProps p_;
 };

@@ -5,14 +5,13 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/forms/props.h"
 
 class Form;
-class QAction;
-class QMenu;
 
 class Menu {
   public:
@@ -44,6 +43,6 @@ class Menu {
     std::vector<Menu*> children_;
     int32_t id_ = 0;
     int32_t handle_ = 0;  // the menu handle of the popup holding the children
-    QAction* action_ = nullptr;
-    QMenu* menu_ = nullptr;
+    struct Impl;          // the backend's own
+    std::unique_ptr<Impl> impl_;
 };

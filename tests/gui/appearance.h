@@ -12,7 +12,7 @@
 #include "forms/frmHistory.h"
 #include "forms/frmVersion.h"
 #include "forms/アルベドめいん.h"
-#include "platform/forms/detail/form_impl.h"
+#include "platform/qt/detail/form_impl.h"
 
 // Built directly, without their Load and without the handlers that reach other windows.
 struct LayoutWindows {

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/win32/detail/desktop_animations.h"
+#include "platform/qt/detail/desktop_animations.h"
 #include "test_forms.h"
 
 namespace {

@@ -2,7 +2,7 @@
 #include <QMenuBar>
 #include <QRadioButton>
 
-#include "platform/forms/detail/qt_bridge.h"
+#include "platform/qt/detail/qt_bridge.h"
 #include "test_forms.h"
 
 using forms_detail::ToPixels;

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/forms/detail/given_places.h"
+#include "platform/qt/detail/given_places.h"
 
 using forms_detail::AfterReport;
 using forms_detail::FollowReport;

@@ -21,7 +21,7 @@
 #include "modules/history_store.h"
 #include "platform/ansi/utf8.h"
 #include "platform/files/file_io.h"
-#include "platform/forms/detail/form_impl.h"
+#include "platform/qt/detail/form_impl.h"
 #include "platform/win32/win32.h"
 #include "temp_folder.h"
 

@@ -7,7 +7,7 @@
 
 #include <cstring>
 
-#include "platform/forms/detail/form_impl.h"
+#include "platform/qt/detail/form_impl.h"
 
 int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {

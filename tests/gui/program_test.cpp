@@ -9,7 +9,7 @@
 #include "modules/Module2.h"
 #include "modules/modFormUP.h"
 #include "platform/ansi/utf8.h"
-#include "platform/forms/detail/command_line.h"
+#include "platform/qt/detail/command_line.h"
 #include "platform/win32/win32.h"
 #include "tests/gui/module_state.h"
 

@@ -17,7 +17,7 @@
 
 #include "forms/FormSub.h"
 #include "forms/アルベドめいん.h"
-#include "platform/forms/detail/form_impl.h"
+#include "platform/qt/detail/form_impl.h"
 #include "platform/win32/win32.h"
 
 class ProgramTest : public testing::Test {

@@ -13,8 +13,8 @@
 
 #include <algorithm>
 
-#include "platform/forms/detail/program_icon.h"
 #include "platform/forms/program.h"
+#include "platform/qt/detail/program_icon.h"
 #include "resources/program_icon.h"
 #include "tests/gui/appearance.h"
 

@@ -3,7 +3,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "platform/forms/detail/command_line.h"
+#include "platform/qt/detail/command_line.h"
 #include "test_forms.h"
 
 TEST(Services, StringTableByNumber) {

@@ -19,8 +19,8 @@
 #include "platform/ansi/cp932.h"
 #include "platform/ansi/utf8.h"
 #include "platform/files/file_io.h"
-#include "platform/forms/detail/session_end.h"
 #include "platform/profile/profile.h"
+#include "platform/qt/detail/session_end.h"
 #include "platform/win32/win32.h"
 #include "program_test.h"
 

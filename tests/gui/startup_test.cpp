@@ -15,7 +15,7 @@
 #include "platform/ansi/cp932.h"
 #include "platform/ansi/utf8.h"
 #include "platform/files/file_io.h"
-#include "platform/forms/detail/command_line.h"
+#include "platform/qt/detail/command_line.h"
 #include "platform/win32/win32.h"
 #include "program_test.h"
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/forms/detail/form_impl.h"
+#include "platform/qt/detail/form_impl.h"
 #include "window_services_test.h"
 
 namespace {

@@ -14,8 +14,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/forms/detail/form_impl.h"
 #include "platform/forms/forms.h"
+#include "platform/qt/detail/form_impl.h"
 #include "platform/win32/win32.h"
 
 inline std::vector<std::string> g_log;  // events of every test window, in order

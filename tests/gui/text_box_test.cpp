@@ -7,7 +7,7 @@
 
 #include <memory>
 
-#include "platform/forms/text_model.h"
+#include "platform/qt/detail/text_model.h"
 #include "test_forms.h"
 
 namespace {

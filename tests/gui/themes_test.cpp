@@ -14,7 +14,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/forms/detail/qt_bridge.h"
+#include "platform/qt/detail/qt_bridge.h"
 #include "tests/gui/appearance.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include <tuple>
 
-#include "platform/forms/detail/form_impl.h"
+#include "platform/qt/detail/form_impl.h"
 #include "window_services_test.h"
 
 namespace {

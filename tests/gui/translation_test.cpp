@@ -10,7 +10,7 @@
 #include <cstdlib>
 #include <memory>
 
-#include "platform/forms/detail/toolkit_translation.h"
+#include "platform/qt/detail/toolkit_translation.h"
 
 namespace {
 

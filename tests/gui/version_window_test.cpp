@@ -16,7 +16,7 @@
 
 #include "forms/frmVersion.h"
 #include "forms/アルベドめいん.h"
-#include "platform/forms/detail/form_impl.h"
+#include "platform/qt/detail/form_impl.h"
 #include "platform/win32/win32.h"
 #include "tests/unit/temp_folder.h"
 

@@ -5,8 +5,8 @@
 
 #include <cstring>
 
-#include "platform/forms/detail/qt_bridge.h"
-#include "platform/win32/detail/notify_record.h"
+#include "platform/qt/detail/notify_record.h"
+#include "platform/qt/detail/qt_bridge.h"
 #include "test_forms.h"
 
 namespace {
