@@ -4,7 +4,12 @@
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
+#include <QProxyStyle>
+#include <QStyleFactory>
 #include <QTimer>
+
+#include <algorithm>
 
 #include "platform/forms/detail/form_impl.h"
 #include "platform/forms/detail/qt_bridge.h"
@@ -13,13 +18,52 @@
 
 using namespace forms_detail;
 
+namespace {
+
+// Right after the entry's After among its siblings, else at the end.
+void Place(std::vector<Menu*>& siblings, Menu* entry, const Menu* after) {
+    const auto it = std::find(siblings.begin(), siblings.end(), after);
+    siblings.insert(it == siblings.end() ? it : it + 1, entry);
+}
+
+// As in the system's menus, a greyed entry can be highlighted, and so tells the window, though
+// it cannot be chosen.
+class GreyedEntriesHighlight : public QProxyStyle {
+  public:
+    using QProxyStyle::QProxyStyle;
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returned) const override {
+        return hint == SH_Menu_AllowActiveAndDisabled
+                   ? 1
+                   : QProxyStyle::styleHint(hint, option, widget, returned);
+    }
+};
+
+QStyle* MenuStyle() {
+    static QPointer<QStyle> style;
+    if (!style) {
+        style = new GreyedEntriesHighlight(QStyleFactory::create(QApplication::style()->name()));
+        style->setParent(qApp);
+    }
+    return style;
+}
+
+}  // namespace
+
 Menu::Menu(Form* parent, const MenuProps& props) : form_(parent), parent_(nullptr), p_(props) {
-    forms_detail::ImplOf(*form_).topMenus.push_back(this);
+    Form::Impl& d = forms_detail::ImplOf(*form_);
+    Place(d.topMenus, this, p_.After);
+    if (p_.After) {
+        d.addedMenus.push_back(this);
+    }
 }
 
 Menu::Menu(Menu* parent, const MenuProps& props)
     : form_(parent->form_), parent_(parent), p_(props) {
-    parent->children_.push_back(this);
+    Place(parent->children_, this, p_.After);
+    if (p_.After) {
+        forms_detail::ImplOf(*form_).addedMenus.push_back(this);
+    }
 }
 
 Menu::~Menu() {
@@ -35,6 +79,7 @@ void Menu::Build() {
     QWidget* owner = parent_ ? static_cast<QWidget*>(parent_->menu_) : d.bar;
     if (!children_.empty()) {
         menu_ = new QMenu(d.window);
+        menu_->setStyle(MenuStyle());
         action_ = menu_->menuAction();
         handle_ = NewHandle();
         QObject::connect(menu_, &QMenu::hovered, menu_, [this](QAction* action) {
