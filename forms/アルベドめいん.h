@@ -143,7 +143,7 @@ class アルベドめいん : public Form {
     Menu mnusen{&mnuFile2, {.Caption = u"-"}};
     Menu mnu隠しHelp{&mnuFile2, {.Caption = u"ヘルプ"}};
     Menu mnu隠しend{&mnuFile2, {.Caption = u"終了"}};
-    // Added after the original's entries, so that none of their numbers and hints moves: shown
+    // Added after all the other entries, so that none of their numbers and hints moves: shown
     // in "設定" after the five options, numbered 22.
     Menu mnu漢字{&mnu設定, {.Caption = u"漢字もかなに変換", .After = &mnu位置}};
 

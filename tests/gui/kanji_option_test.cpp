@@ -157,8 +157,7 @@ TEST_F(KanjiOptionTest, StartUpTakesTheOptionFromItsKey) {
         bool on;
     } cases[] = {
         {"no settings file", std::nullopt, false},
-        {"the original's keys alone", u"[設定]\nあにめ=0\n最前面=0\n常駐=0\nカタカナ=1\n位置=0\n",
-         false},
+        {"the five keys alone", u"[設定]\nあにめ=0\n最前面=0\n常駐=0\nカタカナ=1\n位置=0\n", false},
         {"漢字 = 1", u"[設定]\n漢字=1\n", true},
         {"漢字 = 0", u"[設定]\n漢字=0\n", false},
         {"漢字 = 2", u"[設定]\n漢字=2\n", true},
@@ -186,7 +185,7 @@ TEST_F(KanjiOptionTest, StartUpTakesTheOptionFromItsKey) {
 }
 
 TEST_F(KanjiOptionTest, TheKeyIsWrittenAfterTheFiveOnlyWhenOnOrAlreadyInTheFile) {
-    const std::string original = Cp932Lines(
+    const std::string fiveKeys = Cp932Lines(
         u"[設定]\nあにめ=1\n最前面=0\n常駐=1\nカタカナ=0\n位置=0\n[位置情報]\nFrmHeight=1\n");
     const std::string withKey =
         Cp932Lines(u"[設定]\nあにめ=1\n最前面=0\n常駐=1\nカタカナ=0\n位置=0\n漢字=1\n");
@@ -198,8 +197,8 @@ TEST_F(KanjiOptionTest, TheKeyIsWrittenAfterTheFiveOnlyWhenOnOrAlreadyInTheFile)
     } cases[] = {
         {"no file, off", std::nullopt, false, std::nullopt},
         {"no file, turned on", std::nullopt, true, u"1"},
-        {"the original's file, off", original, false, std::nullopt},
-        {"the original's file, turned on", original, true, u"1"},
+        {"a file of the five keys, off", fiveKeys, false, std::nullopt},
+        {"a file of the five keys, turned on", fiveKeys, true, u"1"},
         {"a file with the key, turned off", withKey, true, u"0"},
         {"a file with the key, left on", withKey, false, u"1"},
     };
@@ -228,7 +227,7 @@ TEST_F(KanjiOptionTest, TheKeyIsWrittenAfterTheFiveOnlyWhenOnOrAlreadyInTheFile)
     }
 }
 
-TEST_F(KanjiOptionTest, AFileOfTheOriginalsShapeStaysAsItWasWithTheOptionOff) {
+TEST_F(KanjiOptionTest, AFileWithoutTheKeyStaysByteForByteWithTheOptionOff) {
     Start();
     Close();
     const std::optional<std::string> first = ReadFileBytes(Settings());
