@@ -39,8 +39,9 @@ std::u16string SampleText(size_t units, size_t lineLength) {
     return text;
 }
 
-// Input of state.range(0) KiB as UTF-16, lines of state.range(1) units.
-void BM_ConvertCommand(benchmark::State& state) {
+// Input of state.range(0) KiB as UTF-16, lines of state.range(1) units; kanji: with the option
+// "漢字もかなに変換" on.
+void ConvertCommand(benchmark::State& state, bool kanji) {
     QTemporaryDir folder;
     forms_testing::SetAppPath(folder.path().toStdU16String());
     forms_detail::SetCommandLine({});
@@ -49,6 +50,7 @@ void BM_ConvertCommand(benchmark::State& state) {
 
     auto& main = *Forms::アルベドめいん;
     main.Show();
+    main.mnu漢字.SetChecked(kanji);
     QCoreApplication::processEvents();
     const size_t units = size_t(state.range(0)) * 1024 / 2;
     // Two texts in turn, so that every conversion stores a history file.
@@ -73,6 +75,15 @@ void BM_ConvertCommand(benchmark::State& state) {
     Forms::FormSub.Unload();
     QCoreApplication::processEvents();
     forms_testing::SetAppPath(u"");
+}
+
+void BM_ConvertCommand(benchmark::State& state) {
+    ConvertCommand(state, false);
+}
+
+// The kanji read by MeCab before the conversion.
+void BM_ConvertCommandReadingKanji(benchmark::State& state) {
+    ConvertCommand(state, true);
 }
 
 // One character typed at the end of an input box that holds state.range(0) KiB in lines of
@@ -105,6 +116,11 @@ void BM_TypeIntoLargeInput(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_ConvertCommand)
+    ->ArgNames({"KiB", "line"})
+    ->ArgsProduct({{64, 1024}, {40, 0}})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK(BM_ConvertCommandReadingKanji)
     ->ArgNames({"KiB", "line"})
     ->ArgsProduct({{64, 1024}, {40, 0}})
     ->Unit(benchmark::kMillisecond)

@@ -32,6 +32,17 @@ inline constexpr OptionEntry kOptions[] = {
 inline constexpr size_t kKeepPlaceOption = 4;  // 位置: the window opens where it was closed
 static_assert(kOptions[kKeepPlaceOption].item == &アルベドめいん::mnu位置);
 
+// Beyond the five: kanji read as kana before the conversion into アルベド語. Its main menu item
+// is its value and where it changes; it has no twin and no check box. It is written after the
+// five, and only when it is on or the file already holds it, so a file without it stays as it
+// was.
+struct AddedOptionEntry {
+    const char16_t* key;
+    int32_t fallback;
+    Menu アルベドめいん::*item;
+};
+inline constexpr AddedOptionEntry kKanjiOption{u"漢字", 0, &アルベドめいん::mnu漢字};
+
 // The main window's place, kept when the 位置 option is 1, in the order it is read and written.
 inline constexpr char16_t kPlaceSection[] = u"位置情報";
 struct PlaceEntry {

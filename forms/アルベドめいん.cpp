@@ -24,6 +24,7 @@
     mnu隠し常駐.Click = [this] { mnu隠し常駐_Click(); };
     mnu隠しカタカナ.Click = [this] { mnu隠しカタカナ_Click(); };
     mnu隠し位置.Click = [this] { mnu隠し位置_Click(); };
+    mnu漢字.Click = [this] { mnu漢字_Click(); };
     mnu履歴.Click = [this] { mnu履歴_Click(); };
     // The version window.
     mnuVer.Click = [this] { mnuVer_Click(); };

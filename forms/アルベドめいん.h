@@ -143,6 +143,9 @@ class アルベドめいん : public Form {
     Menu mnusen{&mnuFile2, {.Caption = u"-"}};
     Menu mnu隠しHelp{&mnuFile2, {.Caption = u"ヘルプ"}};
     Menu mnu隠しend{&mnuFile2, {.Caption = u"終了"}};
+    // Added after all the other entries, so that none of their numbers and hints moves: shown
+    // in "設定" after the five options, numbered 22.
+    Menu mnu漢字{&mnu設定, {.Caption = u"漢字もかなに変換", .After = &mnu位置}};
 
     // Places and shows the result window after a conversion: under this window at once without
     // the animation, otherwise behind it with the slide out started.
@@ -169,6 +172,7 @@ class アルベドめいん : public Form {
     void mnu隠し常駐_Click();
     void mnu隠しカタカナ_Click();
     void mnu隠し位置_Click();
+    void mnu漢字_Click();
 
     // The other windows (forms/アルベドめいん_windows.cpp).
     void mnu履歴_Click();

@@ -2,6 +2,7 @@
 // and end.
 
 #include <cstdint>
+#include <string>
 
 #include "convert/albhed.h"
 #include "forms/FormSub.h"
@@ -9,14 +10,26 @@
 #include "forms/アルベドめいん.h"
 #include "modules/Module1.h"
 #include "modules/Module2.h"
+#include "platform/ansi/utf8.h"
+#include "reading/kanji_reading.h"
 
-namespace {}  // namespace
+namespace {
+
+// The analyser reads UTF-8.
+std::u16string ReadKanjiText(const std::u16string& text) {
+    return DecodeUtf8(ReadKanji(EncodeUtf8(text)));
+}
+
+}  // namespace
 
 void アルベドめいん::Cmd変換_Click() {
     const int direction = Opt切り替え(0).Value() == vbTrue ? 0 : 1;
     const bool katakana = mnuカタカナ.Checked();
+    // Only the conversion sees the readings; the history keeps the text as typed.
+    const std::u16string text =
+        direction == 0 && mnu漢字.Checked() ? ReadKanjiText(TxtMain.Text()) : TxtMain.Text();
     auto& result = *Forms::FormSub;
-    result.TxtMain.SetText(ConvertText(TxtMain.Text(), direction, katakana));
+    result.TxtMain.SetText(ConvertText(text, direction, katakana));
     ShowResult();
     SetTopmost(result, mnu最前面.Checked() ? -1 : 0);
     SaveHistory();

@@ -49,3 +49,8 @@ void アルベドめいん::mnu隠しカタカナ_Click() {
 void アルベドめいん::mnu隠し位置_Click() {
     mnu位置_Click();
 }
+
+// Beyond the five: the item is the option's value and the one place where it changes.
+void アルベドめいん::mnu漢字_Click() {
+    mnu漢字.SetChecked(!mnu漢字.Checked());
+}

@@ -13,13 +13,15 @@ void アルベドめいん::LoadSettings() {
     const std::filesystem::path path = SettingsPath();
 
     const bool saved = FileExists(path);
+    auto read = [&](const char16_t* key, int32_t fallback) {
+        return saved ? ParseWholeNumber(ReadIni(kOptionSection, key, path)).value_or(fallback)
+                     : fallback;
+    };
     std::array<int32_t, std::size(kOptions)> values;
     for (size_t i = 0; i < values.size(); ++i) {
-        const OptionEntry& option = kOptions[i];
-        values[i] = saved ? ParseWholeNumber(ReadIni(kOptionSection, option.key, path))
-                                .value_or(option.fallback)
-                          : option.fallback;
+        values[i] = read(kOptions[i].key, kOptions[i].fallback);
     }
+    const int32_t kanji = read(kKanjiOption.key, kKanjiOption.fallback);
 
     // Any other value than 1 checks the item, but only 1 restores the place.
     if (values[kKeepPlaceOption] == 1) {
@@ -60,4 +62,5 @@ void アルベドめいん::LoadSettings() {
     for (size_t i = 0; i < values.size(); ++i) {
         (this->*kOptions[i].item).SetChecked(values[i] != 0);
     }
+    (this->*kKanjiOption.item).SetChecked(kanji != 0);
 }

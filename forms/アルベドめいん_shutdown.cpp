@@ -28,6 +28,10 @@ void アルベドめいん::Form_QueryUnload() {
     for (const OptionEntry& option : kOptions) {
         WriteIni(kOptionSection, option.key, OptionText(this->*option.item), path);
     }
+    const Menu& kanji = this->*kKanjiOption.item;
+    if (kanji.Checked() || !ReadIni(kOptionSection, kKanjiOption.key, path).empty()) {
+        WriteIni(kOptionSection, kKanjiOption.key, OptionText(kanji), path);
+    }
     // A minimised window's measures are no place to open at: the saved ones stay.
     if (WindowState() != vbMinimized) {
         FormInfoRecord now;

@@ -9,6 +9,7 @@
 #include "modules/modFormUP.h"
 #include "modules/whole_number.h"
 #include "platform/win32/win32.h"
+#include "reading/kanji_reading.h"
 
 namespace {
 
@@ -37,6 +38,9 @@ void アルベドめいん::Form_Load() {
     Module2.MainMenuHandle = GetMenu(hWnd());
     RemoveStaleWrites();
     LoadSettings();
+    // Without the analyser the kanji option keeps its saved value, greyed; its hint says what to
+    // install.
+    mnu漢字.SetEnabled(ReadingAvailable());
     ZoomOpen(hWnd());
 
     ::FormSub& sub = *Forms::FormSub;

@@ -12,6 +12,8 @@ bool ReadingAvailable();
 // What to install when it is not: one line in Japanese and English, without a line end. Beside
 // the analyser, as what is missing depends on the system.
 extern const char* const kReadingMissing;
+// The same in Japanese alone, short enough for a status line.
+extern const char* const kReadingMissingHint;
 
 // Appends utf8 to out with every word that holds a kanji replaced by the dictionary's reading in
 // hiragana. Line ends, spaces, words the dictionary does not know and bracketed passages (the

@@ -94,6 +94,8 @@ bool MecabAnalyser::Words(std::string_view text,
 const char* const kReadingMissing =
     "漢字の読みには MeCab と辞書が必要です: apt install libmecab2 mecab-ipadic-utf8 / "
     "reading kanji needs MeCab and its dictionary: apt install libmecab2 mecab-ipadic-utf8";
+const char* const kReadingMissingHint =
+    "MeCab と辞書がありません: apt install libmecab2 mecab-ipadic-utf8";
 
 const MecabAnalyser& Analyser() {
     static const MecabAnalyser analyser("libmecab.so.2");

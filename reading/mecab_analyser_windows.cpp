@@ -17,6 +17,7 @@ bool MecabAnalyser::Words(std::string_view, const std::function<void(const Word&
 const char* const kReadingMissing =
     "漢字の読みには MeCab と辞書が必要ですが、Windows 版にはありません / "
     "reading kanji needs MeCab and its dictionary, which the Windows build does not have";
+const char* const kReadingMissingHint = "漢字の読みは Windows 版にはありません";
 
 const MecabAnalyser& Analyser() {
     static const MecabAnalyser analyser(nullptr);

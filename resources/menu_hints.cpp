@@ -1,5 +1,8 @@
 #include "resources/menu_hints.h"
 
+#include "platform/ansi/utf8.h"
+#include "reading/kanji_reading.h"
+
 std::vector<std::pair<int, std::u16string>> MenuHints() {
     return {
         {102, u"履歴ウィンドウの表示を行います。"},
@@ -10,5 +13,8 @@ std::vector<std::pair<int, std::u16string>> MenuHints() {
         {109, u"カタカナの変換（日→ア）やひらがなの変換（ア→日）を行うように設定。"},
         {110, u"前回終了時のメインウィンドウの位置とサイズを保持します。"},
         {112, u"バージョン情報を表示します。"},
+        // The entry added after all the others. Without the analyser: what to install.
+        {122, ReadingAvailable() ? std::u16string(u"漢字を読みがなにしてから変換します。")
+                                 : DecodeUtf8(kReadingMissingHint)},
     };
 }

@@ -1,7 +1,9 @@
 #pragma once
 // A menu entry. An entry whose parent is the window is a menu of the menu bar; a top-level entry
 // created not visible never shows in the bar, and can be popped up with Form::PopupMenu. Entries
-// are numbered from 1 in tree order (hidden ones included): Id() is that number.
+// are numbered from 1 in tree order (hidden ones included): Id() is that number. An entry made
+// with After is shown after that sibling but numbered after the whole tree (MenuProps). A greyed
+// entry can be highlighted, not chosen.
 
 #include <cstdint>
 #include <functional>

@@ -93,11 +93,16 @@ struct TimerProps {
     int32_t Interval = 0;  // milliseconds; 0 stops the timer
 };
 
+class Menu;
 struct MenuProps {
     std::u16string Caption{};  // "-" makes a separator
     bool Checked = false;
     bool Enabled = true;
     bool Visible = true;
+    // An entry added to a menu tree whose numbers are taken: shown right after this sibling (at
+    // the end when it is none), numbered after every entry made without After, in the order
+    // these are made, so that no other entry's number moves.
+    const Menu* After = nullptr;
 };
 
 // BorderStyle of a window

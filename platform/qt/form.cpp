@@ -153,10 +153,17 @@ void Form::Impl::FinishLayout() {
             menu->id_ = ++next;
             menusInOrder.push_back(menu);
             for (Menu* child : menu->children_) {
-                self(self, child);
+                if (!child->p_.After) {
+                    self(self, child);
+                }
             }
         };
         for (Menu* menu : topMenus) {
+            if (!menu->p_.After) {
+                number(number, menu);
+            }
+        }
+        for (Menu* menu : addedMenus) {
             number(number, menu);
         }
         for (Menu* menu : topMenus) {

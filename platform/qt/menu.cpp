@@ -4,7 +4,12 @@
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
+#include <QProxyStyle>
+#include <QStyleFactory>
 #include <QTimer>
+
+#include <algorithm>
 
 #include "platform/qt/detail/form_impl.h"
 #include "platform/qt/detail/menu_impl.h"
@@ -14,14 +19,53 @@
 
 using namespace forms_detail;
 
+namespace {
+
+// Right after the entry's After among its siblings, else at the end.
+void Place(std::vector<Menu*>& siblings, Menu* entry, const Menu* after) {
+    const auto it = std::find(siblings.begin(), siblings.end(), after);
+    siblings.insert(it == siblings.end() ? it : it + 1, entry);
+}
+
+// As in the system's menus, a greyed entry can be highlighted, and so tells the window, though
+// it cannot be chosen.
+class GreyedEntriesHighlight : public QProxyStyle {
+  public:
+    using QProxyStyle::QProxyStyle;
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returned) const override {
+        return hint == SH_Menu_AllowActiveAndDisabled
+                   ? 1
+                   : QProxyStyle::styleHint(hint, option, widget, returned);
+    }
+};
+
+QStyle* MenuStyle() {
+    static QPointer<QStyle> style;
+    if (!style) {
+        style = new GreyedEntriesHighlight(QStyleFactory::create(QApplication::style()->name()));
+        style->setParent(qApp);
+    }
+    return style;
+}
+
+}  // namespace
+
 Menu::Menu(Form* parent, const MenuProps& props)
     : form_(parent), parent_(nullptr), p_(props), impl_(std::make_unique<Impl>()) {
-    forms_detail::ImplOf(*form_).topMenus.push_back(this);
+    Form::Impl& d = forms_detail::ImplOf(*form_);
+    Place(d.topMenus, this, p_.After);
+    if (p_.After) {
+        d.addedMenus.push_back(this);
+    }
 }
 
 Menu::Menu(Menu* parent, const MenuProps& props)
     : form_(parent->form_), parent_(parent), p_(props), impl_(std::make_unique<Impl>()) {
-    parent->children_.push_back(this);
+    Place(parent->children_, this, p_.After);
+    if (p_.After) {
+        forms_detail::ImplOf(*form_).addedMenus.push_back(this);
+    }
 }
 
 Menu::~Menu() {
@@ -37,6 +81,7 @@ void Menu::Build() {
     QWidget* owner = parent_ ? static_cast<QWidget*>(parent_->impl_->menu) : d.bar;
     if (!children_.empty()) {
         impl_->menu = new QMenu(d.window);
+        impl_->menu->setStyle(MenuStyle());
         impl_->action = impl_->menu->menuAction();
         handle_ = NewHandle();
         QObject::connect(impl_->menu, &QMenu::hovered, impl_->menu, [this](QAction* action) {

@@ -27,6 +27,8 @@
 
 #include "forms/FormSub.h"
 #include "forms/アルベドめいん.h"
+#include "platform/ansi/utf8.h"
+#include "reading/kanji_reading.h"
 #include "resources/menu_hints.h"
 #include "resources/program_icon.h"
 
@@ -466,6 +468,7 @@ TEST_F(Layouts, Menus) {
         {f.mnusen, 19, u"-"},
         {f.mnu隠しHelp, 20, u"ヘルプ"},
         {f.mnu隠しend, 21, u"終了"},
+        {f.mnu漢字, 22, u"漢字もかなに変換"},  // added after them all, shown in 設定
     };
     for (const MenuRow& row : rows) {
         SCOPED_TRACE(row.id);
@@ -495,12 +498,13 @@ TEST_F(Layouts, Menus) {
         items.push_back(texts);
     }
     EXPECT_EQ(shown, QStringList({u"ファイル"_qs, u"設定"_qs, u"ヘルプ"_qs}));
-    EXPECT_EQ(items, (std::vector<QStringList>{
-                         {u"履歴"_qs, u"-"_qs, u"終了"_qs},
-                         {u"アニメーション不要"_qs, u"常に手前に表示"_qs, u"常駐させる"_qs,
-                          u"カタカナ変換もする"_qs, u"サイズと位置の保持"_qs},
-                         {u"バージョン情報"_qs},
-                     }));
+    EXPECT_EQ(items,
+              (std::vector<QStringList>{
+                  {u"履歴"_qs, u"-"_qs, u"終了"_qs},
+                  {u"アニメーション不要"_qs, u"常に手前に表示"_qs, u"常駐させる"_qs,
+                   u"カタカナ変換もする"_qs, u"サイズと位置の保持"_qs, u"漢字もかなに変換"_qs},
+                  {u"バージョン情報"_qs},
+              }));
 }
 
 TEST(MenuHints, StringTableByNumber) {
@@ -520,6 +524,10 @@ TEST(MenuHints, StringTableByNumber) {
         {112, u"バージョン情報を表示します。"},
         {113, std::nullopt},
         {119, std::nullopt},
+        {121, std::nullopt},
+        {122, ReadingAvailable() ? u"漢字を読みがなにしてから変換します。"
+                                 : DecodeUtf8(kReadingMissingHint)},
+        {123, std::nullopt},
     };
     for (const auto& [number, text] : expected) {
         EXPECT_EQ(LoadResString(number), text) << number;

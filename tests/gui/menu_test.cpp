@@ -1,7 +1,11 @@
 #include <QMenu>
 #include <QMenuBar>
+#include <QTest>
 #include <QTimer>
 
+#include <utility>
+
+#include "platform/qt/detail/qt_bridge.h"
 #include "test_forms.h"
 
 namespace {
@@ -49,6 +53,66 @@ TEST_F(FormsTest, MenuEntriesAreNumberedInTreeOrderAndTheHiddenOneStaysOffTheBar
     }
     EXPECT_EQ(shown, (QStringList{"ファイル", "ヘルプ"}));
     EXPECT_NE(GetMenu(f.hWnd()), 0);
+}
+
+// A tree whose numbers are taken, and entries added to it later.
+class AddedEntriesForm : public Form {
+  public:
+    AddedEntriesForm() : Form({.Caption = u"追加"}) {
+        mnuAdded.Click = [] { g_log.push_back("mnuAdded_Click"); };
+        mnuGreyed.Click = [] { g_log.push_back("mnuGreyed_Click"); };
+    }
+    Menu mnuFile{this, {.Caption = u"ファイル"}};
+    Menu mnuOpen{&mnuFile, {.Caption = u"開く"}};
+    Menu mnuEnd{&mnuFile, {.Caption = u"終了"}};
+    Menu mnuHelp{this, {.Caption = u"ヘルプ"}};
+    Menu mnuVer{&mnuHelp, {.Caption = u"版"}};
+    Menu mnuAdded{&mnuFile, {.Caption = u"追加", .After = &mnuOpen}};
+    Menu mnuTools{this, {.Caption = u"道具", .After = &mnuFile}};
+    Menu mnuGreyed{&mnuTools, {.Caption = u"灰色", .Enabled = false}};
+    Menu mnuLast{&mnuHelp, {.Caption = u"最後", .After = &mnuOpen}};  // not a sibling: at the end
+};
+
+TEST_F(FormsTest, AnAddedEntryShowsAfterItsSiblingAndIsNumberedAfterTheTree) {
+    AddedEntriesForm f;
+    f.Show();
+    const std::pair<const Menu*, int32_t> ids[] = {
+        {&f.mnuFile, 1},  {&f.mnuOpen, 2},  {&f.mnuEnd, 3},    {&f.mnuHelp, 4}, {&f.mnuVer, 5},
+        {&f.mnuAdded, 6}, {&f.mnuTools, 7}, {&f.mnuGreyed, 8}, {&f.mnuLast, 9},
+    };
+    for (const auto& [menu, id] : ids) {
+        EXPECT_EQ(menu->Id(), id) << forms_detail::ToQ(menu->Caption()).toStdString();
+    }
+    QStringList shown;
+    for (QAction* top : forms_detail::ImplOf(f).bar->actions()) {
+        shown << top->text();
+        for (QAction* item : top->menu()->actions()) {
+            shown << "  " + item->text();
+        }
+    }
+    EXPECT_EQ(shown, (QStringList{"ファイル", "  開く", "  追加", "  終了", "道具", "  灰色",
+                                  "ヘルプ", "  版", "  最後"}));
+
+    // Highlighted, each says its own number; the greyed one with its flag, and it is not chosen.
+    g_messages.clear();
+    g_prev = SetWindowLongA(f.hWnd(), GWL_WNDPROC, AddressOf(Recorder));
+    QMenu* file = forms_detail::ImplOf(f).bar->actions().at(0)->menu();
+    Q_EMIT file->hovered(file->actions().at(1));
+    QMenu* tools = forms_detail::ImplOf(f).bar->actions().at(1)->menu();
+    tools->popup(QPoint(0, 0));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(tools));
+    const QPoint greyed = tools->actionGeometry(tools->actions().at(0)).center();
+    QTest::mouseMove(tools, greyed);
+    QTest::mouseClick(tools, Qt::LeftButton, {}, greyed);
+    tools->actions().at(0)->trigger();
+    tools->hide();
+    Settle();
+    const std::vector<Message> s = MenuSelects();
+    ASSERT_GE(s.size(), 2u);
+    EXPECT_EQ(s[0].wParam, Long(6, 0));
+    EXPECT_EQ(s[1].wParam, Long(8, MF_GRAYED));
+    EXPECT_EQ(g_log, std::vector<std::string>{});
+    SetWindowLongA(f.hWnd(), GWL_WNDPROC, g_prev);
 }
 
 TEST_F(FormsTest, HighlightsAndClosingSendMenuSelect) {

@@ -88,6 +88,7 @@ struct Form::Impl {
     int32_t barHandle = 0;
     std::vector<Control*> controls;
     std::vector<Menu*> topMenus;
+    std::vector<Menu*> addedMenus;  // made with After, numbered after the rest
     std::vector<Menu*> menusInOrder;
     std::vector<FormTimer*> timers;
     FormSlot* slot = nullptr;
