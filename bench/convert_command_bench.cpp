@@ -14,8 +14,8 @@
 
 #include "forms/FormSub.h"
 #include "forms/アルベドめいん.h"
-#include "platform/qt/detail/command_line.h"
 #include "platform/qt/detail/form_impl.h"
+#include "platform/testing/recording.h"
 #include "platform/win32/win32.h"
 
 namespace {
@@ -42,10 +42,9 @@ std::u16string SampleText(size_t units, size_t lineLength) {
 // Input of state.range(0) KiB as UTF-16, lines of state.range(1) units.
 void BM_ConvertCommand(benchmark::State& state) {
     QTemporaryDir folder;
-    forms_testing::SetAppPath(folder.path().toStdU16String());
-    forms_detail::SetCommandLine({});
-    forms_testing::SetMsgBoxAnswerer([](const forms_testing::MsgBoxCall&) { return vbOK; });
-    win32_testing::SetAnimationDuration(0);
+    recording::GiveProgramFolder(folder.path().toStdU16String());
+    recording::GiveCommandLine({});
+    recording::GiveAnimationDuration(0);
 
     auto& main = *Forms::アルベドめいん;
     main.Show();
@@ -72,16 +71,16 @@ void BM_ConvertCommand(benchmark::State& state) {
     Forms::アルベドめいん.Unload();
     Forms::FormSub.Unload();
     QCoreApplication::processEvents();
-    forms_testing::SetAppPath(u"");
+    recording::Reset();
 }
 
 // One character typed at the end of an input box that holds state.range(0) KiB in lines of
 // state.range(1) units, until it is painted.
 void BM_TypeIntoLargeInput(benchmark::State& state) {
     QTemporaryDir folder;
-    forms_testing::SetAppPath(folder.path().toStdU16String());
-    forms_detail::SetCommandLine({});
-    win32_testing::SetAnimationDuration(0);
+    recording::GiveProgramFolder(folder.path().toStdU16String());
+    recording::GiveCommandLine({});
+    recording::GiveAnimationDuration(0);
 
     auto& main = *Forms::アルベドめいん;
     main.Show();
@@ -99,7 +98,7 @@ void BM_TypeIntoLargeInput(benchmark::State& state) {
 
     Forms::アルベドめいん.Unload();
     QCoreApplication::processEvents();
-    forms_testing::SetAppPath(u"");
+    recording::Reset();
 }
 
 }  // namespace
@@ -122,6 +121,7 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
+    recording::Install();  // a program folder of its own, no animation, no box waiting
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;
