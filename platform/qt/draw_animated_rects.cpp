@@ -16,6 +16,8 @@
 
 namespace {
 
+constexpr int kMilliseconds = 200;
+
 class Outline : public QWidget {
   public:
     Outline()
@@ -51,7 +53,7 @@ int32_t DrawAnimatedRects(int32_t hWnd, int32_t idAni, const RECT* lprcFrom, con
     if (!lprcFrom || !lprcTo || idAni != IDANI_CAPTION) {
         return 0;
     }
-    const int duration = platform_seam::Observed().AnimationMilliseconds().value_or(200);
+    const int duration = platform_seam::Observed().AnimationMilliseconds().value_or(kMilliseconds);
     if (duration <= 0 || !win32_detail::DesktopAnimationsOn()) {
         return 1;
     }
