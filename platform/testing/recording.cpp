@@ -67,9 +67,10 @@ class Recorder final : public platform_seam::Observer {
     }
 };
 
+// Never destroyed: a window that outlives the static objects still tells it of its calls.
 Recorder& The() {
-    static Recorder recorder;
-    return recorder;
+    static auto* recorder = new Recorder;
+    return *recorder;
 }
 
 }  // namespace

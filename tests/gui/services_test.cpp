@@ -185,3 +185,29 @@ TEST(Services, RandomNumbersAreSinglePrecisionInZeroToOne) {
     EXPECT_GT(*std::max_element(first.begin(), first.end()), 0.99f);
     EXPECT_LT(*std::min_element(first.begin(), first.end()), 0.01f);
 }
+
+// Each test starts from the system's answers: none given by an earlier test is left over.
+TEST(Services, TheRecordingsResetTakesBackEveryAnswer) {
+    const std::filesystem::path path = App.Path();
+    const std::filesystem::path command = Command();
+    recording::GiveRandomSeed(1);
+    const float seeded = Rnd();
+    int heard = 0;
+    recording::GiveProgramFolder("/tmp/given");
+    recording::GiveExecutableFolder("/tmp/given/bin");
+    recording::GiveCommandLine({"given.txt"});
+    recording::AnswerMsgBox([](const recording::MsgBoxCall&) { return 7; });
+    recording::OnCall([&](const recording::Call&) { ++heard; });
+    ASSERT_EQ(MsgBox(u"a"), 7);
+    ASSERT_EQ(heard, 1);
+
+    recording::Reset();
+    EXPECT_TRUE(recording::Calls().empty());
+    EXPECT_EQ(App.Path(), path);
+    EXPECT_EQ(Command(), command);
+    EXPECT_EQ(MsgBox(u"b"), vbOK);
+    EXPECT_EQ(heard, 1);
+    EXPECT_EQ(recording::Calls().size(), 1u);
+    Randomize();  // from the clock again
+    EXPECT_NE(Rnd(), seeded);
+}
