@@ -68,7 +68,8 @@ rule "app forms modules" '"platform/win32/[a-z_]*\.h"' \
     "the program reaches the Win32 subset through platform/win32/win32.h alone"
 rule "app forms modules" '"platform/(seam|testing)/' \
     "the program knows no test seam: a test reaches the platform through platform/testing"
-rule "platform/seam" '"(app|cli|convert|forms|modules|reading|resources|platform/[a-rt-z][a-z]*)/' \
+# (platform/[a-rt-z]: every folder of the platform but seam/ itself)
+rule "platform/seam" '"(app|cli|convert|forms|modules|reading|resources|platform/[a-rt-z][a-z0-9_]*)/' \
     "the seam is the same for every backend: it includes nothing of the platform"
 rule "platform/ansi platform/files platform/profile platform/library platform/forms platform/win32 platform/qt" \
     '"platform/testing/' "only the tests include the recording: the platform tells the seam"
