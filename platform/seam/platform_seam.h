@@ -53,7 +53,9 @@ class Observer {
     }
     virtual std::optional<bool> NotificationArea() { return std::nullopt; }  // whether there is one
     virtual std::optional<int> AnimationMilliseconds() { return std::nullopt; }  // 0: not drawn
-    virtual std::optional<uint32_t> RandomSeed() { return std::nullopt; }  // Randomize's clock
+    virtual std::optional<uint32_t> RandomSeed() {
+        return std::nullopt;
+    }  // Randomize: not the clock
 };
 
 // The installed observer; without one, one that sees nothing and answers nothing.
