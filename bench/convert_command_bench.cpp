@@ -14,8 +14,8 @@
 
 #include "forms/FormSub.h"
 #include "forms/アルベドめいん.h"
-#include "platform/qt/detail/command_line.h"
 #include "platform/qt/detail/form_impl.h"
+#include "platform/testing/recording.h"
 #include "platform/win32/win32.h"
 
 namespace {
@@ -43,10 +43,9 @@ std::u16string SampleText(size_t units, size_t lineLength) {
 // "漢字もかなに変換" on.
 void ConvertCommand(benchmark::State& state, bool kanji) {
     QTemporaryDir folder;
-    forms_testing::SetAppPath(folder.path().toStdU16String());
-    forms_detail::SetCommandLine({});
-    forms_testing::SetMsgBoxAnswerer([](const forms_testing::MsgBoxCall&) { return vbOK; });
-    win32_testing::SetAnimationDuration(0);
+    recording::GiveProgramFolder(folder.path().toStdU16String());
+    recording::GiveCommandLine({});
+    recording::GiveAnimationDuration(0);
 
     auto& main = *Forms::アルベドめいん;
     main.Show();
@@ -74,7 +73,7 @@ void ConvertCommand(benchmark::State& state, bool kanji) {
     Forms::アルベドめいん.Unload();
     Forms::FormSub.Unload();
     QCoreApplication::processEvents();
-    forms_testing::SetAppPath(u"");
+    recording::Reset();
 }
 
 void BM_ConvertCommand(benchmark::State& state) {
@@ -90,9 +89,9 @@ void BM_ConvertCommandReadingKanji(benchmark::State& state) {
 // state.range(1) units, until it is painted.
 void BM_TypeIntoLargeInput(benchmark::State& state) {
     QTemporaryDir folder;
-    forms_testing::SetAppPath(folder.path().toStdU16String());
-    forms_detail::SetCommandLine({});
-    win32_testing::SetAnimationDuration(0);
+    recording::GiveProgramFolder(folder.path().toStdU16String());
+    recording::GiveCommandLine({});
+    recording::GiveAnimationDuration(0);
 
     auto& main = *Forms::アルベドめいん;
     main.Show();
@@ -110,7 +109,7 @@ void BM_TypeIntoLargeInput(benchmark::State& state) {
 
     Forms::アルベドめいん.Unload();
     QCoreApplication::processEvents();
-    forms_testing::SetAppPath(u"");
+    recording::Reset();
 }
 
 }  // namespace
@@ -138,6 +137,7 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
+    recording::Install();  // a program folder of its own, no animation, no box waiting
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

@@ -66,6 +66,21 @@ rule "platform/forms platform/win32" '"platform/qt/' \
     "the platform API is the same for every backend: it includes none of them"
 rule "app forms modules" '"platform/win32/[a-z_]*\.h"' \
     "the program reaches the Win32 subset through platform/win32/win32.h alone"
+rule "app forms modules" '"platform/(seam|testing)/' \
+    "the program knows no test seam: a test reaches the platform through platform/testing"
+# (platform/[a-rt-z]: every folder of the platform but seam/ itself)
+rule "platform/seam" '"(app|cli|convert|forms|modules|reading|resources|platform/[a-rt-z][a-z0-9_]*)/' \
+    "the seam is the same for every backend: it includes nothing of the platform"
+rule "platform/ansi platform/files platform/profile platform/library platform/forms platform/win32 platform/qt" \
+    '"platform/testing/' "only the tests include the recording: the platform tells the seam"
+
+# Each record a module keeps for the whole run starts afresh with the others in a new run.
+while read -r record; do
+    if ! grep -qE "^ +$record = \{\};" modules/module_state.h; then
+        fail "modules keep $record for the whole run: reset it in ResetModuleState" \
+            "(modules/module_state.h)"
+    fi
+done < <(git ls-files 'modules/*.h' | xargs sed -nE 's/^inline [A-Za-z_][A-Za-z0-9_:<>]* ([A-Za-z_][A-Za-z0-9_]*);.*/\1/p')
 
 # The graph of the project's own targets has no cycle.
 if [[ -f "$build/CMakeCache.txt" ]]; then

@@ -4,7 +4,6 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -62,17 +61,3 @@ std::optional<std::u16string> LoadResString(int id);  // nothing for a missing n
 // Random numbers in [0, 1), single precision.
 float Rnd();
 void Randomize();  // seeds from the clock
-
-// Test seams.
-namespace forms_testing {
-struct MsgBoxCall {
-    std::u16string Prompt;
-    int Buttons;
-    std::u16string Title;
-};
-// While set, MsgBox shows nothing: it calls this and returns its answer.
-void SetMsgBoxAnswerer(std::function<int(const MsgBoxCall&)> answerer);
-void SetAppPath(std::filesystem::path path);  // all three folders; empty: back to the real ones
-void SetExecutableFolder(const std::filesystem::path& folder);  // empty: the real one
-void SetRandomSeed(uint32_t seed);  // from now on Randomize seeds with it too
-}  // namespace forms_testing

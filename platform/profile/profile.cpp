@@ -10,6 +10,7 @@
 #include "platform/files/file_io.h"
 #include "platform/files/path_status.h"
 #include "platform/profile/profile_text.h"
+#include "platform/seam/platform_seam.h"
 
 namespace {
 
@@ -110,6 +111,7 @@ uint32_t GetPrivateProfileStringA(const char* section, const char* key, const ch
 
 int32_t WritePrivateProfileStringA(const char* section, const char* key, const char* value,
                                    const char* path) {
+    platform_seam::Observed().WritePrivateProfileStringA(section, key, value, path);
     if (section == nullptr || path == nullptr)
         return 0;
     const PathStatus status = StatusOf(path);

@@ -13,15 +13,11 @@
 
 #include "platform/qt/detail/command_line.h"
 #include "platform/qt/detail/qt_bridge.h"
+#include "platform/seam/platform_seam.h"
 
 using namespace forms_detail;
 
 namespace {
-
-std::filesystem::path& PathOverride() {
-    static std::filesystem::path path;
-    return path;
-}
 
 std::vector<std::filesystem::path>& Arguments() {
     static std::vector<std::filesystem::path> arguments;
@@ -31,11 +27,6 @@ std::vector<std::filesystem::path>& Arguments() {
 bool& ArgumentsSet() {
     static bool set = false;
     return set;
-}
-
-std::filesystem::path& FolderOverride() {
-    static std::filesystem::path folder;
-    return folder;
 }
 
 // Without a final separator, as a folder's name is written.
@@ -49,8 +40,8 @@ std::filesystem::path Clean(const std::filesystem::path& folder) {
 
 // The bytes the system names it by, whatever their encoding.
 std::filesystem::path ExecutableFolder() {
-    if (!FolderOverride().empty()) {
-        return FolderOverride();
+    if (auto given = platform_seam::Observed().ExecutableFolder()) {
+        return *given;
     }
     std::error_code error;
     const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", error);
@@ -100,14 +91,14 @@ void MoveOldSettings(const std::filesystem::path& data, const std::filesystem::p
 }  // namespace
 
 std::filesystem::path AppInfo::Path() const {
-    if (!PathOverride().empty()) {
-        return PathOverride();
+    if (auto given = platform_seam::Observed().ProgramFolder()) {
+        return *given;
     }
     return Clean(ExecutableFolder());
 }
 
 std::filesystem::path AppInfo::SettingsFolder() const {
-    if (!PathOverride().empty() || !Installed()) {
+    if (platform_seam::Observed().ProgramFolder() || !Installed()) {
         return Path();
     }
     std::filesystem::path settings = MadeFolder(UserFolder("XDG_CONFIG_HOME", ".config"));
@@ -116,7 +107,7 @@ std::filesystem::path AppInfo::SettingsFolder() const {
 }
 
 std::filesystem::path AppInfo::DataFolder() const {
-    if (!PathOverride().empty() || !Installed()) {
+    if (platform_seam::Observed().ProgramFolder() || !Installed()) {
         return Path();
     }
     return MadeFolder(UserFolder("XDG_DATA_HOME", ".local/share"));
@@ -171,7 +162,9 @@ int32_t ScreenInfo::TwipsPerPixelY() const {
 std::filesystem::path Command() {
     std::string line;
     std::vector<std::filesystem::path> arguments = Arguments();
-    if (!ArgumentsSet() && QCoreApplication::instance()) {
+    if (auto given = platform_seam::Observed().CommandArguments()) {
+        arguments = std::move(*given);
+    } else if (!ArgumentsSet() && QCoreApplication::instance()) {
         const QStringList all = QCoreApplication::arguments();
         for (qsizetype i = 1; i < all.size(); ++i) {
             arguments.emplace_back(QFile::encodeName(all[i]).toStdString());
@@ -232,12 +225,6 @@ uint32_t& RandomState() {
     static uint32_t state = 0x50000;
     return state;
 }
-
-// Set by tests, so that a window seeding from the clock still draws the same numbers.
-std::optional<uint32_t>& FixedSeed() {
-    static std::optional<uint32_t> seed;
-    return seed;
-}
 }  // namespace
 
 float Rnd() {
@@ -247,8 +234,8 @@ float Rnd() {
 }
 
 void Randomize() {
-    if (FixedSeed()) {
-        RandomState() = *FixedSeed();
+    if (auto given = platform_seam::Observed().RandomSeed()) {
+        RandomState() = *given & 0xFFFFFFu;
         return;
     }
     const auto now = uint64_t(QDateTime::currentMSecsSinceEpoch());
@@ -263,20 +250,3 @@ void SetCommandLine(std::vector<std::filesystem::path> arguments) {
 }
 
 }  // namespace forms_detail
-
-namespace forms_testing {
-
-void SetAppPath(std::filesystem::path path) {
-    PathOverride() = std::move(path);
-}
-
-void SetExecutableFolder(const std::filesystem::path& folder) {
-    FolderOverride() = folder;
-}
-
-void SetRandomSeed(uint32_t seed) {
-    FixedSeed() = seed & 0xFFFFFFu;
-    RandomState() = *FixedSeed();
-}
-
-}  // namespace forms_testing

@@ -234,10 +234,8 @@ bool DesktopAnimationsOn() {
     return *Known();
 }
 
-}  // namespace win32_detail
-
-namespace win32_testing {
 void ForgetDesktopAnimations() {
-    win32_detail::Known().reset();
+    Known().reset();
 }
-}  // namespace win32_testing
+
+}  // namespace win32_detail

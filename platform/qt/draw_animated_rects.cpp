@@ -11,14 +11,12 @@
 
 #include "platform/qt/detail/desktop_animations.h"
 #include "platform/qt/detail/form_impl.h"
+#include "platform/seam/platform_seam.h"
 #include "platform/win32/win32.h"
 
 namespace {
 
-int& Duration() {
-    static int ms = 200;
-    return ms;
-}
+constexpr int kMilliseconds = 200;
 
 class Outline : public QWidget {
   public:
@@ -50,11 +48,13 @@ int Lerp(int a, int b, double t) {
 
 }  // namespace
 
-int32_t DrawAnimatedRects(int32_t, int32_t idAni, const RECT* lprcFrom, const RECT* lprcTo) {
+int32_t DrawAnimatedRects(int32_t hWnd, int32_t idAni, const RECT* lprcFrom, const RECT* lprcTo) {
+    platform_seam::Observed().DrawAnimatedRects(hWnd, idAni, lprcFrom, lprcTo);
     if (!lprcFrom || !lprcTo || idAni != IDANI_CAPTION) {
         return 0;
     }
-    if (Duration() <= 0 || !win32_detail::DesktopAnimationsOn()) {
+    const int duration = platform_seam::Observed().AnimationMilliseconds().value_or(kMilliseconds);
+    if (duration <= 0 || !win32_detail::DesktopAnimationsOn()) {
         return 1;
     }
     Outline outline;
@@ -62,7 +62,7 @@ int32_t DrawAnimatedRects(int32_t, int32_t idAni, const RECT* lprcFrom, const RE
     QElapsedTimer clock;
     clock.start();
     for (;;) {
-        const double t = std::min(1.0, double(clock.elapsed()) / Duration());
+        const double t = std::min(1.0, double(clock.elapsed()) / duration);
         const RECT& a = *lprcFrom;
         const RECT& b = *lprcTo;
         // A RECT's right and bottom lie outside it, as the window's own rectangle's do.
@@ -82,9 +82,3 @@ int32_t DrawAnimatedRects(int32_t, int32_t idAni, const RECT* lprcFrom, const RE
     forms_detail::HoldTimerTicks(false);
     return 1;
 }
-
-namespace win32_testing {
-void SetAnimationDuration(int milliseconds) {
-    Duration() = milliseconds;
-}
-}  // namespace win32_testing

@@ -29,6 +29,11 @@
 
 using namespace forms_detail;
 
+std::optional<QMargins>& forms_detail::FrameOfStyle(int border) {
+    static std::array<std::optional<QMargins>, vbSizableToolWindow + 1> frames;
+    return frames[size_t(std::clamp(border, 0, vbSizableToolWindow))];
+}
+
 namespace {
 
 bool IsToolWindow(int border) {
@@ -55,12 +60,6 @@ Qt::WindowFlags FlagsFor(const FormProps& p) {
         flags |= Qt::WindowMaximizeButtonHint;
     }
     return flags;
-}
-
-// The frame last seen per border style: what a window of the style not framed yet gets.
-std::optional<QMargins>& FrameOfStyle(int border) {
-    static std::array<std::optional<QMargins>, vbSizableToolWindow + 1> frames;
-    return frames[size_t(std::clamp(border, 0, vbSizableToolWindow))];
 }
 
 // The frame last seen on any window: the guess when neither the style nor the window manager
@@ -636,9 +635,3 @@ void Form::PopupMenu(Menu& menu, int) {
     impl_->popupOpen = false;
     impl_->MenuClosed();
 }
-
-namespace forms_testing {
-void SetFrameSeen(int borderStyle, QMargins frame) {
-    FrameOfStyle(borderStyle) = frame;
-}
-}  // namespace forms_testing

@@ -2,15 +2,11 @@
 
 #include "platform/forms/app.h"
 #include "platform/qt/detail/qt_bridge.h"
+#include "platform/seam/platform_seam.h"
 
 using namespace forms_detail;
 
 namespace {
-
-std::function<int(const forms_testing::MsgBoxCall&)>& Answerer() {
-    static std::function<int(const forms_testing::MsgBoxCall&)> answerer;
-    return answerer;
-}
 
 QMessageBox::Icon IconFor(int buttons) {
     switch (buttons & 0x70) {
@@ -31,8 +27,8 @@ QMessageBox::Icon IconFor(int buttons) {
 
 int MsgBox(const std::u16string& prompt, int buttons, const std::u16string& title) {
     const std::u16string shownTitle = title.empty() ? App.Title() : title;
-    if (Answerer()) {
-        return Answerer()({prompt, buttons, shownTitle});
+    if (auto answer = platform_seam::Observed().MsgBox(prompt, buttons, shownTitle)) {
+        return *answer;
     }
     QString text = ToQ(prompt);
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
@@ -40,9 +36,3 @@ int MsgBox(const std::u16string& prompt, int buttons, const std::u16string& titl
     box.exec();
     return vbOK;
 }
-
-namespace forms_testing {
-void SetMsgBoxAnswerer(std::function<int(const MsgBoxCall&)> answerer) {
-    Answerer() = std::move(answerer);
-}
-}  // namespace forms_testing

@@ -16,6 +16,7 @@
 #include "platform/qt/detail/qt_bridge.h"
 #include "platform/qt/detail/registry.h"
 #include "platform/qt/detail/status_notifier_item.h"
+#include "platform/seam/platform_seam.h"
 #include "platform/win32/win32.h"
 
 using namespace win32_detail;
@@ -23,7 +24,7 @@ using namespace win32_detail;
 namespace {
 
 using Key = std::pair<int32_t, int32_t>;
-using win32_testing::TrayIcon;
+using platform_seam::TrayIcon;
 
 // A StatusNotifierItem host draws the icon and its menu itself; the XEmbed tray embeds a window
 // of ours, whose right click pops up the program's own menu.
@@ -41,16 +42,6 @@ struct PlacedIcon {
 std::map<Key, PlacedIcon>& Icons() {
     static auto* icons = new std::map<Key, PlacedIcon>;
     return *icons;
-}
-
-std::optional<bool>& AreaAssumed() {
-    static std::optional<bool> assumed;
-    return assumed;
-}
-
-std::function<void(int32_t, const TrayIcon&)>& Listener() {
-    static std::function<void(int32_t, const TrayIcon&)> listener;
-    return listener;
 }
 
 TrayIcon GivenIcon(const NotifyRecord& r) {
@@ -160,8 +151,9 @@ Area RealArea() {
 }
 
 void Realise(PlacedIcon& icon, Area area) {
-    icon.placed = AreaAssumed().value_or(area != Area::None);
-    if (AreaAssumed() && area == Area::None) {
+    const std::optional<bool> given = platform_seam::Observed().NotificationArea();
+    icon.placed = given.value_or(area != Area::None);
+    if (given && area == Area::None) {
         return;  // a test's notification area: listed only
     }
     if (area == Area::StatusNotifier) {
@@ -230,9 +222,7 @@ int32_t Shell_NotifyIconA(int32_t dwMessage, const void* lpData) {
     if (!record) {
         return 0;
     }
-    if (Listener()) {
-        Listener()(dwMessage, GivenIcon(*record));
-    }
+    platform_seam::Observed().Shell_NotifyIconA(dwMessage, GivenIcon(*record));
     switch (dwMessage) {
         case NIM_ADD:
             return AddIcon(*record);
@@ -247,14 +237,11 @@ void forms_detail::RemoveTrayIconsOf(int32_t hwnd) {
     std::erase_if(Icons(), [hwnd](const auto& entry) { return entry.first.first == hwnd; });
 }
 
-namespace win32_testing {
-
-void SetNotificationAreaAvailable(bool available) {
-    AreaAssumed() = available;
+void platform_seam::AnswersChanged() {
     AreaChanged();
 }
 
-std::vector<TrayIcon> TrayIcons() {
+std::vector<TrayIcon> platform_seam::PlacedTrayIcons() {
     std::vector<TrayIcon> icons;
     for (const auto& entry : Icons()) {
         if (entry.second.placed) {
@@ -264,12 +251,7 @@ std::vector<TrayIcon> TrayIcons() {
     return icons;
 }
 
-void SetNotifyIconListener(
-    std::function<void(int32_t dwMessage, const TrayIcon& record)> listener) {
-    Listener() = std::move(listener);
-}
-
-std::vector<ExportedMenuEntry> ExportedTrayMenu(int32_t hWnd) {
+std::vector<ExportedMenuEntry> win32_detail::ExportedTrayMenu(int32_t hWnd) {
     Form* form = forms_detail::FormFromHwnd(hWnd);
     std::vector<ExportedMenuEntry> entries;
     for (const ExportedMenuItem& item :
@@ -284,9 +266,7 @@ std::vector<ExportedMenuEntry> ExportedTrayMenu(int32_t hWnd) {
     return entries;
 }
 
-bool ChooseFromExportedTrayMenu(int32_t hWnd, int position) {
+bool win32_detail::ChooseFromExportedTrayMenu(int32_t hWnd, int position) {
     Form* form = forms_detail::FormFromHwnd(hWnd);
     return form && ChooseExportedMenuItem(forms_detail::ImplOf(*form).HiddenMenu(), position + 1);
 }
-
-}  // namespace win32_testing

@@ -4,6 +4,7 @@
 
 #include "platform/qt/detail/form_impl.h"
 #include "platform/qt/detail/registry.h"
+#include "platform/seam/platform_seam.h"
 #include "platform/win32/win32.h"
 
 using namespace forms_detail;
@@ -41,6 +42,7 @@ int32_t AddressOf(WindowProc proc) {
 }
 
 int32_t SetWindowLongA(int32_t hWnd, int32_t nIndex, int32_t dwNewLong) {
+    platform_seam::Observed().SetWindowLongA(hWnd, nIndex, dwNewLong);
     Form* form = FormFromHwnd(hWnd);
     if (!form || nIndex != GWL_WNDPROC || !ProcFrom(dwNewLong)) {
         return 0;

@@ -3,9 +3,6 @@
 // window procedures and message parameters are 32-bit values, measures are pixels.
 
 #include <cstdint>
-#include <functional>
-#include <string>
-#include <vector>
 
 struct RECT {
     int32_t left;
@@ -89,36 +86,3 @@ int32_t Shell_NotifyIconA(int32_t dwMessage, const void* lpData);
 
 // Writes one pixel into a window's drawing surface; shown at the next repaint.
 int32_t SetPixelV(int32_t hdc, int32_t X, int32_t Y, int32_t crColor);
-
-namespace win32_testing {
-void SetAnimationDuration(int milliseconds);  // DrawAnimatedRects; 0 draws nothing
-
-// A placed notification-area icon as the program gave it: the callback message 0 without
-// NIF_MESSAGE, the tip empty without NIF_TIP.
-struct TrayIcon {
-    int32_t hWnd;
-    int32_t uID;
-    int32_t uCallbackMessage;
-    std::u16string tip;
-    bool operator==(const TrayIcon&) const = default;
-};
-// Shell_NotifyIconA answers as with a notification area (true) or as without one (false),
-// whatever the desktop has. Where there is none, the icons are only kept in the list. A change
-// is an area that comes or goes.
-void SetNotificationAreaAvailable(bool available);
-std::vector<TrayIcon> TrayIcons();  // placed now, by window, then uID
-// The window's popup menu as a StatusNotifierItem host is given it with the window's icon, and
-// an entry chosen there (position from 0, as the host's click); false for one it cannot choose.
-struct ExportedMenuEntry {
-    std::u16string label;  // an access key written "_x"
-    bool separator;
-    bool checkmark;  // drawn with a check box, ticked when checked
-    bool checked;
-    bool enabled;
-    bool operator==(const ExportedMenuEntry&) const = default;
-};
-std::vector<ExportedMenuEntry> ExportedTrayMenu(int32_t hWnd);
-bool ChooseFromExportedTrayMenu(int32_t hWnd, int position);
-// Runs inside every Shell_NotifyIconA call with a readable record, before the call acts.
-void SetNotifyIconListener(std::function<void(int32_t dwMessage, const TrayIcon& record)> listener);
-}  // namespace win32_testing

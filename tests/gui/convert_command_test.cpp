@@ -76,7 +76,7 @@ TEST_F(ConvertTest, HistoryKeepsEachNewTextWithALineEndAdded) {
         }
         EXPECT_EQ(HistoryFiles(), c.files);
     }
-    EXPECT_TRUE(boxes_.empty());
+    EXPECT_TRUE(Boxes().empty());
 }
 
 TEST_F(ConvertTest, EmptyInputStillShowsTheEmptyResult) {
@@ -93,7 +93,7 @@ TEST_F(ConvertTest, PlainFileNamedHistoryStoresNothingAndSaysNothing) {
     EXPECT_EQ(result().TxtMain.Text(), u"abc");
     EXPECT_TRUE(std::filesystem::is_regular_file(HistoryFolder()));
     EXPECT_EQ(Bytes(HistoryFolder()), "not a folder");
-    EXPECT_TRUE(boxes_.empty());
+    EXPECT_TRUE(Boxes().empty());
 }
 
 class SlideTest : public MainWindowTest {

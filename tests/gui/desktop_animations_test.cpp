@@ -194,13 +194,13 @@ class DesktopAnimationsTest : public FormsTest {
         savedDirs_ = qgetenv("XDG_CONFIG_DIRS");
         qputenv("XDG_CONFIG_HOME", user_.path().toLocal8Bit());
         qputenv("XDG_CONFIG_DIRS", system_.path().toLocal8Bit());
-        win32_testing::ForgetDesktopAnimations();
-        win32_testing::SetAnimationDuration(30);
+        win32_detail::ForgetDesktopAnimations();
+        recording::GiveAnimationDuration(30);
     }
     void TearDown() override {
         qputenv("XDG_CONFIG_HOME", savedHome_);
         qputenv("XDG_CONFIG_DIRS", savedDirs_);
-        win32_testing::ForgetDesktopAnimations();
+        win32_detail::ForgetDesktopAnimations();
         FormsTest::TearDown();
     }
     static void Write(const QTemporaryDir& folder, const char* factor) {
@@ -242,7 +242,7 @@ TEST_F(DesktopAnimationsTest, TheDesktopSettingDecidesWhetherTheOutlinePlays) {
         QFile::remove(system_.filePath(QStringLiteral("kdeglobals")));
         Write(user_, c.user);
         Write(system_, c.system);
-        win32_testing::ForgetDesktopAnimations();
+        win32_detail::ForgetDesktopAnimations();
         EXPECT_EQ(OutlineShown(), c.plays)
             << (c.user ? c.user : "-") << " " << (c.system ? c.system : "-");
     }

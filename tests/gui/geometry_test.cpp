@@ -114,7 +114,8 @@ TEST_F(FormsTest, TheFirstWindowOfItsKindHasItsFrameFromLoadOn) {
 TEST_F(FormsTest, AFrameOtherThanExpectedRaisesResize) {
     for (bool sizeSet : {false, true}) {
         SCOPED_TRACE(sizeSet ? "outer size set in Load" : "size from the layout");
-        forms_testing::SetFrameSeen(vbSizableToolWindow, QMargins());
+        forms_detail::FrameOfStyle(vbSizableToolWindow) =
+            QMargins();  // as if the last one had none
         OtherForm& t = *Other;
         EXPECT_EQ(t.Width(), ToTwips(ToPixels(3000)));
         int32_t scaleWidthAtResize = 0;

@@ -22,6 +22,7 @@
 #include "platform/ansi/utf8.h"
 #include "platform/files/file_io.h"
 #include "platform/qt/detail/form_impl.h"
+#include "platform/testing/recording.h"
 #include "platform/win32/win32.h"
 #include "temp_folder.h"
 
@@ -59,8 +60,8 @@ std::vector<std::u16string> Entries() {
 class HistoryWindowTest : public testing::Test {
   protected:
     void SetUp() override {
-        win32_testing::SetAnimationDuration(0);
-        forms_testing::SetAppPath(DecodeUtf8(program_.path()));
+        recording::GiveAnimationDuration(0);
+        recording::GiveProgramFolder(DecodeUtf8(program_.path()));
         std::filesystem::create_directory(Folder());
         // The toolkit learns the frame of a tool window when the first one shows, and raises
         // no Resize for the frame that it then adds; opening one first gives every test the
@@ -78,7 +79,6 @@ class HistoryWindowTest : public testing::Test {
         Forms::frmHistory.Unload();
         Forms::アルベドめいん.Unload();
         QCoreApplication::processEvents();  // the unloaded windows are destroyed
-        forms_testing::SetAppPath(u"");
     }
 
     std::string Folder() const { return program_ / "History"; }

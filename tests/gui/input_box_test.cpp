@@ -158,19 +158,19 @@ TEST_F(InputBoxTest, DroppedData) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        boxes_.clear();
+        recording::ForgetCalls();
         main().TxtMain.SetText(u"前");
         auto data = std::make_unique<QMimeData>();
         c.fill(*data);
         Drop(Input()->viewport(), std::move(data));
         EXPECT_EQ(main().TxtMain.Text(), c.text);
         if (c.prompt.empty()) {
-            EXPECT_TRUE(boxes_.empty());
+            EXPECT_TRUE(Boxes().empty());
         } else {
-            ASSERT_EQ(boxes_.size(), 1u);
-            EXPECT_EQ(boxes_[0].Prompt, c.prompt);
-            EXPECT_EQ(boxes_[0].Buttons, c.icon);
-            EXPECT_EQ(Q(boxes_[0].Title), title);
+            ASSERT_EQ(Boxes().size(), 1u);
+            EXPECT_EQ(Boxes()[0].Prompt, c.prompt);
+            EXPECT_EQ(Boxes()[0].Buttons, c.icon);
+            EXPECT_EQ(Q(Boxes()[0].Title), title);
         }
     }
 }

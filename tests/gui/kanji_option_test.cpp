@@ -12,13 +12,13 @@
 
 #include "convert/albhed.h"
 #include "main_window_fixture.h"
+#include "modules/module_state.h"
 #include "platform/ansi/cp932.h"
 #include "platform/ansi/utf8.h"
 #include "platform/files/file_io.h"
 #include "platform/profile/profile.h"
 #include "reading/kanji_reading.h"
 #include "resources/menu_hints.h"
-#include "tests/gui/module_state.h"
 
 namespace {
 
@@ -221,7 +221,7 @@ TEST_F(KanjiOptionTest, TheKeyIsWrittenAfterTheFiveOnlyWhenOnOrAlreadyInTheFile)
         const std::string expected = FileAfter(c.before, writes);
         Close();
         EXPECT_EQ(ReadFileBytes(Settings()), expected);
-        EXPECT_TRUE(boxes_.empty());
+        EXPECT_TRUE(Boxes().empty());
         TearDown();
         SetUp();
     }
@@ -253,7 +253,7 @@ TEST_F(KanjiOptionTest, AReadOnlyFileGivesABoxForEachKeyItWrites) {
         ASSERT_EQ(chmod(Settings().c_str(), 0444), 0);
         Start();
         Close();
-        EXPECT_EQ(boxes_.size(), c.boxes);
+        EXPECT_EQ(Boxes().size(), c.boxes);
         EXPECT_EQ(ReadFileBytes(Settings()), Cp932Lines(c.file));
         TearDown();
         SetUp();

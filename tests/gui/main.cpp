@@ -1,4 +1,5 @@
-// The GUI tests run in one QApplication on the offscreen platform.
+// The GUI tests run in one QApplication on the offscreen platform, each seeing the platform
+// through the recording, which starts afresh with each test.
 
 #include <QApplication>
 #include <QtMessageHandler>
@@ -8,6 +9,13 @@
 #include <cstring>
 
 #include "platform/qt/detail/form_impl.h"
+#include "platform/testing/recording.h"
+
+namespace {
+class FreshRecording : public testing::EmptyTestEventListener {
+    void OnTestStart(const testing::TestInfo&) override { recording::Reset(); }
+};
+}  // namespace
 
 int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
@@ -27,6 +35,8 @@ int main(int argc, char** argv) {
         });
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
+    recording::Install();
+    testing::UnitTest::GetInstance()->listeners().Append(new FreshRecording);
     const int result = RUN_ALL_TESTS();
     forms_detail::DestroyAllForms();
     return result;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/ansi/cp932.h"
+#include "platform/qt/detail/status_notifier_item.h"
 #include "platform/win32/win32.h"
 #include "program_test.h"
 
@@ -135,11 +136,12 @@ TEST_F(OptionsTest, ResidentFromTheMenuRunsTheBoxsClickInsideTheItemsClick) {
             log.push_back("Chk常駐_Click " + std::to_string(sub.Chk常駐.Value()));
             boxClick();
         };
-        onTrayCall_ = [&](const TrayCall& call) {
-            log.push_back(std::string(call.message == NIM_ADD ? "TrayAddIcon" : "TrayDeleteIcon") +
-                          (main.mnu常駐.Checked() ? " item on" : " item off") +
-                          (main.mnu隠し常駐.Checked() ? " twin on" : " twin off"));
-        };
+        OnTrayCall([&](const TrayCall& call) {
+            log.push_back(
+                std::string(call.dwMessage == NIM_ADD ? "TrayAddIcon" : "TrayDeleteIcon") +
+                (main.mnu常駐.Checked() ? " item on" : " item off") +
+                (main.mnu隠し常駐.Checked() ? " twin on" : " twin off"));
+        });
         ActionOf(main, "設定", "常駐させる")->trigger();
         const std::vector<std::string> expected =
             on ? std::vector<std::string>{"mnu常駐_Click", "Chk常駐_Click 1",
@@ -179,14 +181,14 @@ TEST_F(OptionsTest, AResultWindowMadeAgainTakesTheOptionsWithoutApplyingThemAgai
     WidgetOf(*Forms::FormSub)->close();
     QCoreApplication::processEvents();
     ASSERT_FALSE(Forms::FormSub.IsLoaded());
-    const size_t trayCalls = trayCalls_.size();
+    const size_t trayCalls = TrayCalls().size();
 
     ::FormSub& sub = *Forms::FormSub;  // made again
     EXPECT_EQ(sub.Chkアニメ.Value(), 1);
     EXPECT_EQ(sub.Chk手前表示.Value(), 1);
     EXPECT_EQ(sub.Chk常駐.Value(), 1);
     EXPECT_EQ(sub.Chkカタカナ.Value(), 0);
-    EXPECT_EQ(trayCalls_.size(), trayCalls);
+    EXPECT_EQ(TrayCalls().size(), trayCalls);
     EXPECT_FALSE(sub.Visible());  // not shown by a topmost change
 
     // So the next choice in the menu turns an option that is on off.
@@ -199,7 +201,7 @@ TEST_F(OptionsTest, AResultWindowMadeAgainTakesTheOptionsWithoutApplyingThemAgai
 // Where the notification area draws the icon's menu itself, it is given the popup menu: the same
 // entries and checks, and a choice there is the popup's choice.
 TEST_F(OptionsTest, TheMenuGivenToTheNotificationAreaIsThePopupMenu) {
-    using Entry = win32_testing::ExportedMenuEntry;
+    using Entry = win32_detail::ExportedMenuEntry;
     ::アルベドめいん& main = Start();
     const int32_t hwnd = main.hWnd();
     // An option that is off has no check box, as in the popup menu.
@@ -213,22 +215,22 @@ TEST_F(OptionsTest, TheMenuGivenToTheNotificationAreaIsThePopupMenu) {
         {u"ヘルプ", false, false, false, true},
         {u"終了", false, false, false, true},
     };
-    EXPECT_EQ(win32_testing::ExportedTrayMenu(hwnd), firstRun);
+    EXPECT_EQ(win32_detail::ExportedTrayMenu(hwnd), firstRun);
 
     for (size_t i = 0; i < kOptions.size(); ++i) {
         const Option& o = kOptions[i];
         SCOPED_TRACE(o.caption);
         for (bool expected : {!(main.*o.item).Checked(), (main.*o.item).Checked()}) {
-            ASSERT_TRUE(win32_testing::ChooseFromExportedTrayMenu(hwnd, int(i)));
+            ASSERT_TRUE(win32_detail::ChooseFromExportedTrayMenu(hwnd, int(i)));
             EXPECT_EQ((main.*o.item).Checked(), expected);
             ExpectInStep(main);
-            const Entry entry = win32_testing::ExportedTrayMenu(hwnd)[i];
+            const Entry entry = win32_detail::ExportedTrayMenu(hwnd)[i];
             EXPECT_EQ(entry.checkmark, expected);
             EXPECT_EQ(entry.checked, expected);
         }
     }
     for (int position : {-1, 5, 8}) {  // nothing, the separator, past the end
-        EXPECT_FALSE(win32_testing::ChooseFromExportedTrayMenu(hwnd, position)) << position;
+        EXPECT_FALSE(win32_detail::ChooseFromExportedTrayMenu(hwnd, position)) << position;
     }
-    EXPECT_EQ(win32_testing::ExportedTrayMenu(hwnd), firstRun);
+    EXPECT_EQ(win32_detail::ExportedTrayMenu(hwnd), firstRun);
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The program's main and result windows started as the program starts them, each test in a
-// program folder of its own, with a notification area it can watch and no box waiting for a
-// person.
+// program folder of its own, with a notification area and no animation, every call it makes of
+// the platform recorded.
 
 #include <QAction>
 #include <QCoreApplication>
@@ -18,6 +18,7 @@
 #include "forms/FormSub.h"
 #include "forms/アルベドめいん.h"
 #include "platform/qt/detail/form_impl.h"
+#include "platform/testing/recording.h"
 #include "platform/win32/win32.h"
 
 class ProgramTest : public testing::Test {
@@ -38,17 +39,15 @@ class ProgramTest : public testing::Test {
     // The action of a menu item, by the caption of its menu ("" for the hidden one) and its own.
     static QAction* ActionOf(Form& form, const char* menu, const char* item);
 
-    // The offscreen platform has no notification area: the toolkit is told to assume one, and
-    // every call the program makes is kept.
-    struct TrayCall {
-        int32_t message;
-        win32_testing::TrayIcon record;
-    };
-    static int TrayIconsPlaced() { return int(win32_testing::TrayIcons().size()); }
-
-    std::vector<forms_testing::MsgBoxCall> boxes_;
-    std::vector<TrayCall> trayCalls_;
-    std::function<void(const TrayCall&)> onTrayCall_;  // runs inside the call
+    static std::vector<recording::MsgBoxCall> Boxes() {
+        return recording::CallsOf<recording::MsgBoxCall>();
+    }
+    // The offscreen platform has no notification area: the recording gives one.
+    using TrayCall = recording::NotifyIconCall;
+    static std::vector<TrayCall> TrayCalls() { return recording::CallsOf<TrayCall>(); }
+    static int TrayIconsPlaced() { return int(recording::PlacedTrayIcons().size()); }
+    // Runs inside each notification-area call, before it acts.
+    static void OnTrayCall(std::function<void(const TrayCall&)> action);
 
   private:
     std::string folder_;

@@ -32,16 +32,13 @@ class ResultWindowTest : public FormsTest {
     void SetUp() override {
         FormsTest::SetUp();
         ASSERT_TRUE(folder_.isValid());
-        forms_testing::SetAppPath(folder_.path().toStdU16String());
-        forms_testing::SetMsgBoxAnswerer([](const forms_testing::MsgBoxCall&) { return vbOK; });
+        recording::GiveProgramFolder(folder_.path().toStdU16String());
         Module1.ActiveFormFlag = 0;
     }
     void TearDown() override {
         Forms::FormSub.Unload();
         Forms::アルベドめいん.Unload();
         Settle();
-        forms_testing::SetMsgBoxAnswerer(nullptr);
-        forms_testing::SetAppPath(u"");
         Module1.ActiveFormFlag = 0;
         FormsTest::TearDown();
     }

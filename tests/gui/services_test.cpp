@@ -3,7 +3,6 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "platform/qt/detail/command_line.h"
 #include "test_forms.h"
 
 TEST(Services, StringTableByNumber) {
@@ -17,14 +16,10 @@ TEST(Services, StringTableByNumber) {
 }
 
 TEST(Services, MsgBoxSeamRecordsAndAnswers) {
-    std::vector<forms_testing::MsgBoxCall> calls;
-    forms_testing::SetMsgBoxAnswerer([&](const forms_testing::MsgBoxCall& call) {
-        calls.push_back(call);
-        return vbOK;
-    });
     EXPECT_EQ(MsgBox(u"不正なデータ形式です。", vbCritical, u"mojikaekko"), vbOK);
-    EXPECT_EQ(MsgBox(u"いに書き込みえらー"), vbOK);
-    forms_testing::SetMsgBoxAnswerer(nullptr);
+    recording::AnswerMsgBox([](const recording::MsgBoxCall&) { return 7; });
+    EXPECT_EQ(MsgBox(u"いに書き込みえらー"), 7);
+    const std::vector<recording::MsgBoxCall> calls = recording::CallsOf<recording::MsgBoxCall>();
     ASSERT_EQ(calls.size(), 2u);
     EXPECT_EQ(calls[0].Prompt, u"不正なデータ形式です。");
     EXPECT_EQ(calls[0].Buttons, vbCritical);
@@ -38,9 +33,9 @@ TEST(Services, ProgramNameVersionAndCommandLine) {
     EXPECT_EQ(App.Minor(), 4);
     EXPECT_EQ(App.Revision(), 7);
     EXPECT_EQ(App.EXEName(), u"forms_gui_test");
-    forms_detail::SetCommandLine({u"\"a b.txt\"", u"c"});
+    recording::GiveCommandLine({u"\"a b.txt\"", u"c"});
     EXPECT_EQ(Command(), u"\"a b.txt\" c");
-    forms_detail::SetCommandLine({});
+    recording::GiveCommandLine({});
     EXPECT_EQ(Command(), u"");
 }
 
@@ -55,10 +50,9 @@ class ProgramFolders {
   public:
     ProgramFolders() : xdgConfig_(qgetenv("XDG_CONFIG_HOME")), xdgData_(qgetenv("XDG_DATA_HOME")) {
         QDir().mkpath(Bin());
-        forms_testing::SetExecutableFolder(Bin().toStdU16String());
+        recording::GiveExecutableFolder(Bin().toStdU16String());
     }
     ~ProgramFolders() {
-        forms_testing::SetExecutableFolder({});
         qputenv("XDG_CONFIG_HOME", xdgConfig_);
         qputenv("XDG_DATA_HOME", xdgData_);
         qputenv("HOME", home_);
@@ -87,11 +81,10 @@ TEST(Services, AppPathIsTheProgramsFolder) {
     const std::filesystem::path path = App.Path();
     EXPECT_EQ(Q(path), QCoreApplication::applicationDirPath());
     EXPECT_NE(path.native().back(), '/');
-    forms_testing::SetAppPath(u"/tmp/somewhere");
+    recording::GiveProgramFolder(u"/tmp/somewhere");
     EXPECT_EQ(App.Path(), u"/tmp/somewhere");
     EXPECT_EQ(App.SettingsFolder(), u"/tmp/somewhere");
     EXPECT_EQ(App.DataFolder(), u"/tmp/somewhere");
-    forms_testing::SetAppPath({});
 }
 
 TEST(Services, AnInstalledCopyKeepsItsFilesInTheUsersFoldersAnyOtherBesideItself) {
@@ -165,9 +158,8 @@ TEST(Services, AppPathKeepsTheBytesOfTheFoldersName) {
     const std::filesystem::path bin =
         std::filesystem::path(QFile::encodeName(parent.path()).toStdString()) / "\x82\xA0/";
     std::filesystem::create_directory(bin);
-    forms_testing::SetExecutableFolder(bin);
+    recording::GiveExecutableFolder(bin);
     EXPECT_EQ(App.Path().native(), bin.parent_path().native());
-    forms_testing::SetExecutableFolder({});
 }
 
 TEST(Services, ClipboardTakesPlainText) {
@@ -177,7 +169,7 @@ TEST(Services, ClipboardTakesPlainText) {
 }
 
 TEST(Services, RandomNumbersAreSinglePrecisionInZeroToOne) {
-    forms_testing::SetRandomSeed(12345);
+    recording::GiveRandomSeed(12345);
     std::vector<float> first;
     for (int i = 0; i < 1000; ++i) {
         const float r = Rnd();
@@ -185,11 +177,37 @@ TEST(Services, RandomNumbersAreSinglePrecisionInZeroToOne) {
         EXPECT_LT(r, 1.0f);
         first.push_back(r);
     }
-    forms_testing::SetRandomSeed(12345);
+    recording::GiveRandomSeed(12345);
     EXPECT_EQ(Rnd(), first[0]);
     Randomize();
     const float a = Rnd();
     EXPECT_NE(std::count(first.begin(), first.end(), a), 1000);
     EXPECT_GT(*std::max_element(first.begin(), first.end()), 0.99f);
     EXPECT_LT(*std::min_element(first.begin(), first.end()), 0.01f);
+}
+
+// Each test starts from the system's answers: none given by an earlier test is left over.
+TEST(Services, TheRecordingsResetTakesBackEveryAnswer) {
+    const std::filesystem::path path = App.Path();
+    const std::filesystem::path command = Command();
+    recording::GiveRandomSeed(1);
+    const float seeded = Rnd();
+    int heard = 0;
+    recording::GiveProgramFolder("/tmp/given");
+    recording::GiveExecutableFolder("/tmp/given/bin");
+    recording::GiveCommandLine({"given.txt"});
+    recording::AnswerMsgBox([](const recording::MsgBoxCall&) { return 7; });
+    recording::OnCall([&](const recording::Call&) { ++heard; });
+    ASSERT_EQ(MsgBox(u"a"), 7);
+    ASSERT_EQ(heard, 1);
+
+    recording::Reset();
+    EXPECT_TRUE(recording::Calls().empty());
+    EXPECT_EQ(App.Path(), path);
+    EXPECT_EQ(Command(), command);
+    EXPECT_EQ(MsgBox(u"b"), vbOK);
+    EXPECT_EQ(heard, 1);
+    EXPECT_EQ(recording::Calls().size(), 1u);
+    Randomize();  // from the clock again
+    EXPECT_NE(Rnd(), seeded);
 }

@@ -196,7 +196,7 @@ TEST_F(SettingsTest, StartUpTakesTheOptionsAndTheGeometryThatPassItsTests) {
         EXPECT_EQ(TrayIconsPlaced(), c.options[2] ? 1 : 0);
         EXPECT_EQ(Topmost(main), c.options[1]);
         EXPECT_EQ((Geometry{main.Height(), main.Width(), main.Top(), main.Left()}), c.window);
-        EXPECT_TRUE(boxes_.empty());
+        EXPECT_TRUE(Boxes().empty());
 
         TearDown();
         SetUp();

@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <variant>
 #include <vector>
 
 #include "forms/frmHistory.h"
@@ -35,46 +36,40 @@ std::vector<std::string>& Steps() {
 // Set, the next zoom is where the session ends: a signal arrives while its loop runs.
 bool signalDuringZoom = false;
 
-std::string Cp932ToUtf8(const char* text) {
-    return text ? EncodeUtf8(DecodeCp932(text)) : "(null)";
+std::string Cp932ToUtf8(const std::optional<std::string>& text) {
+    return text ? EncodeUtf8(DecodeCp932(*text)) : "(null)";
 }
+
+// Each step of the shutdown the platform is asked for, as it is asked.
+struct StepOf {
+    void operator()(const recording::ProfileWriteCall& write) const {
+        Steps().push_back("write [" + Cp932ToUtf8(write.section) + "] " + Cp932ToUtf8(write.key) +
+                          "=" + Cp932ToUtf8(write.value));
+    }
+    void operator()(const recording::AnimationCall& zoom) const {
+        if (std::exchange(signalDuringZoom, false)) {
+            forms_detail::CatchSessionEnd();
+            raise(SIGTERM);
+            QTest::qWait(50);
+        }
+        const RECT to = zoom.to.value_or(RECT{});
+        Steps().push_back("zoom to " + std::to_string(to.left) + "," + std::to_string(to.top) +
+                          "," + std::to_string(to.right) + "," + std::to_string(to.bottom));
+    }
+    void operator()(const recording::WindowLongCall& set) const {
+        if (set.nIndex == GWL_WNDPROC && set.dwNewLong != AddressOf(MainWindowProc)) {
+            Steps().push_back("restore the window procedure");
+        }
+    }
+    void operator()(const recording::NotifyIconCall& tray) const {
+        if (tray.dwMessage == NIM_DELETE) {
+            Steps().push_back("remove the icon");
+        }
+    }
+    void operator()(const recording::MsgBoxCall&) const {}
+};
 
 }  // namespace
-
-// The link puts these in front of the toolkit's functions (--wrap).
-extern "C" {
-int32_t __real__Z26WritePrivateProfileStringAPKcS0_S0_S0_(const char* section, const char* key,
-                                                          const char* value, const char* path);
-int32_t __real__Z17DrawAnimatedRectsiiPK4RECTS1_(int32_t hWnd, int32_t idAni, const RECT* from,
-                                                 const RECT* to);
-int32_t __real__Z14SetWindowLongAiii(int32_t hWnd, int32_t nIndex, int32_t dwNewLong);
-
-int32_t __wrap__Z26WritePrivateProfileStringAPKcS0_S0_S0_(const char* section, const char* key,
-                                                          const char* value, const char* path) {
-    Steps().push_back("write [" + Cp932ToUtf8(section) + "] " + Cp932ToUtf8(key) + "=" +
-                      Cp932ToUtf8(value));
-    return __real__Z26WritePrivateProfileStringAPKcS0_S0_S0_(section, key, value, path);
-}
-
-int32_t __wrap__Z17DrawAnimatedRectsiiPK4RECTS1_(int32_t hWnd, int32_t idAni, const RECT* from,
-                                                 const RECT* to) {
-    if (std::exchange(signalDuringZoom, false)) {
-        forms_detail::CatchSessionEnd();
-        raise(SIGTERM);
-        QTest::qWait(50);
-    }
-    Steps().push_back("zoom to " + std::to_string(to->left) + "," + std::to_string(to->top) + "," +
-                      std::to_string(to->right) + "," + std::to_string(to->bottom));
-    return __real__Z17DrawAnimatedRectsiiPK4RECTS1_(hWnd, idAni, from, to);
-}
-
-int32_t __wrap__Z14SetWindowLongAiii(int32_t hWnd, int32_t nIndex, int32_t dwNewLong) {
-    if (nIndex == GWL_WNDPROC && dwNewLong != AddressOf(MainWindowProc)) {
-        Steps().push_back("restore the window procedure");
-    }
-    return __real__Z14SetWindowLongAiii(hWnd, nIndex, dwNewLong);
-}
-}
 
 namespace {
 
@@ -87,11 +82,7 @@ class ShutdownTest : public ProgramTest {
     void SetUp() override {
         ProgramTest::SetUp();
         Steps().clear();
-        onTrayCall_ = [](const TrayCall& call) {
-            if (call.message == NIM_DELETE) {
-                Steps().push_back("remove the icon");
-            }
-        };
+        recording::OnCall([](const recording::Call& call) { std::visit(StepOf(), call); });
     }
 
     // The program started, the main window at a known place and size.
@@ -162,11 +153,12 @@ class ShutdownTest : public ProgramTest {
         if (before) {
             PutFile(path, *before);
         }
+        const std::vector<std::string> steps = Steps();  // these writes are no step
         for (const auto& w : writes) {
-            __real__Z26WritePrivateProfileStringAPKcS0_S0_S0_(
-                EncodeCp932(w[0]).c_str(), EncodeCp932(w[1]).c_str(), EncodeCp932(w[2]).c_str(),
-                path.c_str());
+            WritePrivateProfileStringA(EncodeCp932(w[0]).c_str(), EncodeCp932(w[1]).c_str(),
+                                       EncodeCp932(w[2]).c_str(), path.c_str());
         }
+        Steps() = steps;
         return ReadFileBytes(path).value_or("(none)");
     }
 };
@@ -234,7 +226,7 @@ TEST_F(ShutdownTest, EveryWayOfClosingWritesTheNineKeysInOrderAndEndsTheProgram)
                                    "write [位置情報] FrmLeft=-450",
                                }));
             EXPECT_EQ(ReadFileBytes(Settings()), expected);
-            EXPECT_TRUE(boxes_.empty());
+            EXPECT_TRUE(Boxes().empty());
             ExpectEveryWindowGone();
 
             TearDown();
@@ -262,7 +254,7 @@ TEST_F(ShutdownTest, AMinimisedWindowWritesTheOptionsAndKeepsTheSavedGeometry) {
 
         Close(main, Closing::CloseBox);
         EXPECT_EQ(ReadFileBytes(Settings()), expected);
-        EXPECT_TRUE(boxes_.empty());
+        EXPECT_TRUE(Boxes().empty());
         ExpectEveryWindowGone();
 
         TearDown();
@@ -296,8 +288,8 @@ TEST_F(ShutdownTest, AReadOnlySettingsFileShowsABoxForEachKeyAndShutdownStillCom
         }
 
         Close(main, Closing::CloseBox);
-        ASSERT_EQ(boxes_.size(), c.boxes);
-        for (const forms_testing::MsgBoxCall& box : boxes_) {
+        ASSERT_EQ(Boxes().size(), c.boxes);
+        for (const recording::MsgBoxCall& box : Boxes()) {
             EXPECT_EQ(box.Prompt, u"いに書き込みえらー");
             EXPECT_EQ(box.Title, u"えらー");
             EXPECT_EQ(box.Buttons, 16);
@@ -319,9 +311,8 @@ TEST_F(ShutdownTest, ASecondSignalDuringTheShutdownsMessageBoxesStartsNoSecondSh
     ASSERT_EQ(chmod(Settings().c_str(), 0444), 0);
     ::アルベドめいん& main = Start();
     RecordUnload(*Forms::FormSub, "FormSub");
-    forms_testing::SetMsgBoxAnswerer([this](const forms_testing::MsgBoxCall& call) {
-        boxes_.push_back(call);
-        if (boxes_.size() == 1) {
+    recording::AnswerMsgBox([](const recording::MsgBoxCall&) {
+        if (Boxes().size() == 1) {
             raise(SIGTERM);
             QTest::qWait(50);  // the box's own loop runs meanwhile
         }
@@ -329,7 +320,7 @@ TEST_F(ShutdownTest, ASecondSignalDuringTheShutdownsMessageBoxesStartsNoSecondSh
     });
 
     Close(main, Closing::Terminate);
-    EXPECT_EQ(boxes_.size(), 9u);
+    EXPECT_EQ(Boxes().size(), 9u);
     const std::vector<std::string> tail(Steps().end() - 4, Steps().end());
     EXPECT_EQ(tail, (std::vector<std::string>{"zoom to 0,0,0,0", "unload FormSub",
                                               "remove the icon", "restore the window procedure"}));

@@ -15,7 +15,6 @@
 #include "platform/ansi/cp932.h"
 #include "platform/ansi/utf8.h"
 #include "platform/files/file_io.h"
-#include "platform/qt/detail/command_line.h"
 #include "platform/win32/win32.h"
 #include "program_test.h"
 
@@ -48,9 +47,9 @@ TEST_F(StartupTest, EachStepLeavesItsMark) {
     EXPECT_TRUE(main.Visible());
     EXPECT_EQ(main.TxtMain.Text(), u"");
 
-    ASSERT_EQ(trayCalls_.size(), 1u);  // "常駐させる" is on by default
-    const TrayCall& add = trayCalls_[0];
-    EXPECT_EQ(add.message, NIM_ADD);
+    ASSERT_EQ(TrayCalls().size(), 1u);  // "常駐させる" is on by default
+    const TrayCall add = TrayCalls()[0];
+    EXPECT_EQ(add.dwMessage, NIM_ADD);
     EXPECT_EQ(add.record.hWnd, main.hWnd());
     EXPECT_EQ(add.record.uID, 1);
     EXPECT_EQ(add.record.tip, u"もじかえっこ");
@@ -78,13 +77,13 @@ TEST_F(StartupTest, TheBoxesApplyTheOptionsInTheOrderOfTheMenu) {
             EncodeCp932(u"[設定]\r\nあにめ=1\r\n最前面=1\r\n常駐=1\r\nカタカナ=1\r\n位置=1\r\n"));
     bool topmostAtAdd = false;
     bool katakanaTwinAtAdd = true;
-    onTrayCall_ = [&](const TrayCall&) {
+    OnTrayCall([&](const TrayCall&) {
         ::アルベドめいん& main = *Forms::アルベドめいん;
         topmostAtAdd = Topmost(main);
         katakanaTwinAtAdd = main.mnu隠しカタカナ.Checked();
-    };
+    });
     ::アルベドめいん& main = Start();
-    EXPECT_EQ(trayCalls_.size(), 1u);
+    EXPECT_EQ(TrayCalls().size(), 1u);
     EXPECT_TRUE(topmostAtAdd);
     EXPECT_FALSE(katakanaTwinAtAdd);
     EXPECT_TRUE(Topmost(main));
@@ -95,7 +94,7 @@ TEST_F(StartupTest, NoOptionOnMeansNoIconAndNoTopmost) {
     PutFile(PathOf("りゅっく.ini"),
             EncodeCp932(u"[設定]\r\nあにめ=0\r\n最前面=0\r\n常駐=0\r\nカタカナ=0\r\n位置=0\r\n"));
     ::アルベドめいん& main = Start();
-    EXPECT_TRUE(trayCalls_.empty());
+    EXPECT_TRUE(TrayCalls().empty());
     EXPECT_FALSE(Topmost(main));
 }
 
@@ -191,13 +190,13 @@ TEST_F(StartupTest, TheCommandLineFileComesIntoTheInputBox) {
             }
             arguments.emplace_back(argument);  // bytes, as the system hands them over
         }
-        forms_detail::SetCommandLine(arguments);
+        recording::GiveCommandLine(arguments);
 
         ::アルベドめいん& main = Start();
         EXPECT_EQ(main.TxtMain.Text(), c.input);
         EXPECT_TRUE(main.Visible());
         EXPECT_FALSE(Forms::FormSub->Visible());
-        EXPECT_TRUE(boxes_.empty());
+        EXPECT_TRUE(Boxes().empty());
 
         TearDown();
         SetUp();
@@ -208,11 +207,11 @@ TEST_F(StartupTest, AFileTooLargeToReadStillLetsTheWindowOpen) {
     const std::string path = PathOf("huge.txt");
     PutFile(path, "");
     ASSERT_EQ(truncate(path.c_str(), off_t(kMaxReadSize) + 1), 0);  // sparse: no disk used
-    forms_detail::SetCommandLine({DecodeUtf8(path)});
+    recording::GiveCommandLine({DecodeUtf8(path)});
     ::アルベドめいん& main = Start();
     EXPECT_EQ(main.TxtMain.Text(), u"");
     EXPECT_TRUE(main.Visible());
-    EXPECT_TRUE(boxes_.empty());
+    EXPECT_TRUE(Boxes().empty());
 }
 
 TEST_F(StartupTest, WhatAKilledRunLeftBesideTheSettingsAndInTheHistoryIsRemoved) {

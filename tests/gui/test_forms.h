@@ -16,6 +16,7 @@
 
 #include "platform/forms/forms.h"
 #include "platform/qt/detail/form_impl.h"
+#include "platform/testing/recording.h"
 #include "platform/win32/win32.h"
 
 inline std::vector<std::string> g_log;  // events of every test window, in order
@@ -163,7 +164,7 @@ class FormsTest : public testing::Test {
   protected:
     void SetUp() override {
         g_log.clear();
-        win32_testing::SetAnimationDuration(0);
+        recording::GiveAnimationDuration(0);
     }
     void TearDown() override {
         Win.Unload();

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <string>
 
+#include "platform/testing/recording.h"
 #include "window_services_test.h"
 
 namespace {
@@ -46,16 +47,16 @@ TEST_F(WindowServicesTest, TrayCallsReturnTheSystemsResult) {
 
 // A panel that starts after the program, or starts again: the icon asked for comes with it.
 TEST_F(WindowServicesTest, AnIconAskedForWithoutANotificationAreaComesWithOne) {
-    const win32_testing::TrayIcon icon{Main().hWnd(), 1, 1025, u"もじかえっこ"};
+    const recording::TrayIcon icon{Main().hWnd(), 1, 1025, u"もじかえっこ"};
     EXPECT_EQ(TrayAddIcon(), 0);
-    EXPECT_TRUE(win32_testing::TrayIcons().empty());
-    win32_testing::SetNotificationAreaAvailable(true);
-    EXPECT_EQ(win32_testing::TrayIcons(), std::vector{icon});
-    win32_testing::SetNotificationAreaAvailable(false);
-    EXPECT_TRUE(win32_testing::TrayIcons().empty());
-    win32_testing::SetNotificationAreaAvailable(true);
-    EXPECT_EQ(win32_testing::TrayIcons(), std::vector{icon});
+    EXPECT_TRUE(recording::PlacedTrayIcons().empty());
+    recording::GiveNotificationArea(true);
+    EXPECT_EQ(recording::PlacedTrayIcons(), std::vector{icon});
+    recording::GiveNotificationArea(false);
+    EXPECT_TRUE(recording::PlacedTrayIcons().empty());
+    recording::GiveNotificationArea(true);
+    EXPECT_EQ(recording::PlacedTrayIcons(), std::vector{icon});
     EXPECT_EQ(TrayDeleteIcon(), 1);
-    EXPECT_TRUE(win32_testing::TrayIcons().empty());
-    win32_testing::SetNotificationAreaAvailable(false);
+    EXPECT_TRUE(recording::PlacedTrayIcons().empty());
+    recording::GiveNotificationArea(false);
 }

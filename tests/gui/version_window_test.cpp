@@ -17,6 +17,7 @@
 #include "forms/frmVersion.h"
 #include "forms/アルベドめいん.h"
 #include "platform/qt/detail/form_impl.h"
+#include "platform/testing/recording.h"
 #include "platform/win32/win32.h"
 #include "tests/unit/temp_folder.h"
 
@@ -27,16 +28,15 @@ constexpr uint32_t kSeed = 20240601;
 class VersionWindowTest : public testing::Test {
   protected:
     void SetUp() override {
-        win32_testing::SetAnimationDuration(0);
-        forms_testing::SetAppPath(std::u16string(folder_.path().begin(), folder_.path().end()));
+        recording::GiveAnimationDuration(0);
+        recording::GiveProgramFolder(std::u16string(folder_.path().begin(), folder_.path().end()));
         // Load seeds afresh from the clock: what these tests check holds for every seed.
-        forms_testing::SetRandomSeed(kSeed);
+        recording::GiveRandomSeed(kSeed);
     }
     void TearDown() override {
         Forms::frmVersion.Unload();
         Forms::アルベドめいん.Unload();
         QCoreApplication::processEvents();  // the unloaded windows are destroyed
-        forms_testing::SetAppPath({});
     }
 
     static frmVersion& Open() {
@@ -192,7 +192,7 @@ TEST(VersionDots, StarSpeedsRoundHalvesToEvenSoTheEndsAreHalfAsLikely) {
         EXPECT_EQ(StarSpeed(random), speed) << random;
     }
 
-    forms_testing::SetRandomSeed(kSeed);
+    recording::GiveRandomSeed(kSeed);
     const std::vector<VersionDot> dots = MakeVersionDots(3810, 2490);
     std::map<int, int> count;
     for (size_t i = 44; i < dots.size(); ++i) {

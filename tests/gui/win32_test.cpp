@@ -7,6 +7,7 @@
 
 #include "platform/qt/detail/notify_record.h"
 #include "platform/qt/detail/qt_bridge.h"
+#include "platform/qt/detail/status_notifier_item.h"
 #include "test_forms.h"
 
 namespace {
@@ -148,10 +149,10 @@ TEST_F(FormsTest, NotifyIconRecordIsReadAndNeedsANotificationArea) {
               (std::vector<int32_t>{519, 520}));
 }
 
-// Tests have the toolkit assume a notification area: the calls answer as with a real one, and
-// the placed icons are listed.
+// Given a notification area, the calls answer as with a real one, and the placed icons are
+// listed.
 TEST_F(FormsTest, AnAssumedNotificationAreaPlacesListsAndRemovesIcons) {
-    using win32_testing::TrayIcon;
+    using recording::TrayIcon;
     TestForm& f = *Win;
     OtherForm& other = *Other;
     struct Heard {
@@ -160,10 +161,11 @@ TEST_F(FormsTest, AnAssumedNotificationAreaPlacesListsAndRemovesIcons) {
         size_t placedBefore;
     };
     std::vector<Heard> heard;
-    win32_testing::SetNotifyIconListener([&](int32_t message, const TrayIcon& record) {
-        heard.push_back({message, record, win32_testing::TrayIcons().size()});
+    recording::OnCall([&](const recording::Call& call) {
+        const auto& tray = std::get<recording::NotifyIconCall>(call);
+        heard.push_back({tray.dwMessage, tray.record, recording::PlacedTrayIcons().size()});
     });
-    win32_testing::SetNotificationAreaAvailable(true);
+    recording::GiveNotificationArea(true);
 
     const auto add = Record(f.hWnd(), NIF_MESSAGE | NIF_ICON | NIF_TIP,
                             "\x82\xe0\x82\xb6\x82\xa9\x82\xa6\x82\xc1\x82\xb1");
@@ -171,24 +173,24 @@ TEST_F(FormsTest, AnAssumedNotificationAreaPlacesListsAndRemovesIcons) {
     EXPECT_EQ(Shell_NotifyIconA(NIM_ADD, add.data()), 1);
     const std::vector<TrayIcon> both{{f.hWnd(), 1, 1025, u"もじかえっこ"},
                                      {other.hWnd(), 1, 0, u""}};
-    EXPECT_EQ(win32_testing::TrayIcons(), both);
+    EXPECT_EQ(recording::PlacedTrayIcons(), both);
     EXPECT_EQ(Shell_NotifyIconA(NIM_ADD, add.data()), 0);                   // already placed
     EXPECT_EQ(Shell_NotifyIconA(NIM_ADD, Record(12345, 7, "").data()), 0);  // no such window
     auto tooShort = add;
     tooShort[0] = 40;
     EXPECT_EQ(Shell_NotifyIconA(NIM_ADD, tooShort.data()), 0);
-    EXPECT_EQ(win32_testing::TrayIcons(), both);
+    EXPECT_EQ(recording::PlacedTrayIcons(), both);
 
     const auto remove = Record(f.hWnd(), NIF_MESSAGE | NIF_TIP, "");
     EXPECT_EQ(Shell_NotifyIconA(NIM_DELETE, remove.data()), 1);
     EXPECT_EQ(Shell_NotifyIconA(NIM_DELETE, remove.data()), 0);
-    EXPECT_EQ(win32_testing::TrayIcons(), std::vector<TrayIcon>{both[1]});
+    EXPECT_EQ(recording::PlacedTrayIcons(), std::vector<TrayIcon>{both[1]});
     Other.Unload();  // takes its icons with it
-    EXPECT_TRUE(win32_testing::TrayIcons().empty());
-    win32_testing::SetNotifyIconListener(nullptr);
-    win32_testing::SetNotificationAreaAvailable(false);
+    EXPECT_TRUE(recording::PlacedTrayIcons().empty());
+    recording::OnCall(nullptr);
+    recording::GiveNotificationArea(false);
     EXPECT_EQ(Shell_NotifyIconA(NIM_ADD, add.data()), 0);
-    EXPECT_TRUE(win32_testing::TrayIcons().empty());
+    EXPECT_TRUE(recording::PlacedTrayIcons().empty());
 
     // Every call with a readable record, heard before it acts.
     std::vector<std::pair<int32_t, size_t>> calls;
@@ -268,7 +270,7 @@ class OutlineWatch : public QObject {
 };
 
 TEST_F(FormsTest, DrawAnimatedRectsEndsOnTheRectangleItsRightAndBottomExcluded) {
-    win32_testing::SetAnimationDuration(20);
+    recording::GiveAnimationDuration(20);
     const struct {
         RECT from, to;
         QRect last;
@@ -288,7 +290,7 @@ TEST_F(FormsTest, DrawAnimatedRectsIsSynchronousAndHoldsTimers) {
     const RECT from{500, 400, 100, 200}, to{100, 200, 500, 400};
     EXPECT_EQ(DrawAnimatedRects(f.hWnd(), IDANI_CAPTION, &from, &to), 1);  // duration 0
     EXPECT_EQ(DrawAnimatedRects(f.hWnd(), IDANI_CAPTION, nullptr, &to), 0);
-    win32_testing::SetAnimationDuration(120);
+    recording::GiveAnimationDuration(120);
     int ticks = 0;
     f.Tmr.Timer = [&] { ++ticks; };
     f.Tmr.SetInterval(1);
@@ -314,14 +316,14 @@ TEST_F(FormsTest, TheExportedTrayMenuWritesAccessKeysTheHostsWay) {
     };
     for (const auto& c : cases) {
         f.mnu隠しend.SetCaption(c.caption);
-        ASSERT_EQ(win32_testing::ExportedTrayMenu(f.hWnd()).size(), 1u);
-        EXPECT_EQ(win32_testing::ExportedTrayMenu(f.hWnd())[0].label, c.label);
+        ASSERT_EQ(win32_detail::ExportedTrayMenu(f.hWnd()).size(), 1u);
+        EXPECT_EQ(win32_detail::ExportedTrayMenu(f.hWnd())[0].label, c.label);
     }
     int clicks = 0;
     f.mnu隠しend.Click = [&] { ++clicks; };
-    EXPECT_TRUE(win32_testing::ChooseFromExportedTrayMenu(f.hWnd(), 0));
+    EXPECT_TRUE(win32_detail::ChooseFromExportedTrayMenu(f.hWnd(), 0));
     f.mnu隠しend.SetEnabled(false);
-    EXPECT_FALSE(win32_testing::ExportedTrayMenu(f.hWnd())[0].enabled);
-    EXPECT_FALSE(win32_testing::ChooseFromExportedTrayMenu(f.hWnd(), 0));
+    EXPECT_FALSE(win32_detail::ExportedTrayMenu(f.hWnd())[0].enabled);
+    EXPECT_FALSE(win32_detail::ChooseFromExportedTrayMenu(f.hWnd(), 0));
     EXPECT_EQ(clicks, 1);
 }

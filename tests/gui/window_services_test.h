@@ -10,18 +10,19 @@
 #include "forms/アルベドめいん.h"
 #include "modules/Module2.h"
 #include "modules/modFormUP.h"
+#include "modules/module_state.h"
 #include "platform/ansi/utf8.h"
 #include "platform/forms/forms.h"
+#include "platform/testing/recording.h"
 #include "platform/win32/win32.h"
 #include "resources/menu_hints.h"
-#include "tests/gui/module_state.h"
 #include "tests/unit/temp_folder.h"
 
 class WindowServicesTest : public testing::Test {
   protected:
     void SetUp() override {
-        win32_testing::SetAnimationDuration(0);
-        forms_testing::SetAppPath(DecodeUtf8(folder_.path()));
+        recording::GiveAnimationDuration(0);
+        recording::GiveProgramFolder(DecodeUtf8(folder_.path()));
         RegisterStringTable(MenuHints());
         ResetModuleState();
         main_ = &*Forms::アルベドめいん;
@@ -39,7 +40,6 @@ class WindowServicesTest : public testing::Test {
         Forms::アルベドめいん.Unload();
         QCoreApplication::processEvents();  // the unloaded windows are destroyed
         ResetModuleState();
-        forms_testing::SetAppPath({});
     }
 
     アルベドめいん& Main() { return *main_; }

@@ -19,8 +19,6 @@ std::optional<bool> XSettingsAnimations(std::string_view property);
 // nothing when the file does not set it. A value that is no number counts as on, as KDE reads it.
 std::optional<bool> KdeGlobalsAnimations(std::string_view text);
 
-}  // namespace win32_detail
-
-namespace win32_testing {
 void ForgetDesktopAnimations();  // the next DrawAnimatedRects reads the setting again
-}  // namespace win32_testing
+
+}  // namespace win32_detail

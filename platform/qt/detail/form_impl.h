@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "platform/forms/form.h"
@@ -136,10 +137,6 @@ void HoldTimerTicks(bool hold);  // while held, ticks wait and come once afterwa
 void DestroyAllForms();          // at the end of the program, while Qt still runs
 void SetQuitWhenNoForms(bool quit);
 bool AnyFormLoaded();
+// The frame last seen per border style: what a window of the style not framed yet gets.
+std::optional<QMargins>& FrameOfStyle(int border);
 }  // namespace forms_detail
-
-namespace forms_testing {
-// Makes the toolkit take a window of the border style not framed yet to get this frame, as if the
-// last window of its kind had had it.
-void SetFrameSeen(int borderStyle, QMargins frame);
-}  // namespace forms_testing

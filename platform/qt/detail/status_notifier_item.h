@@ -6,8 +6,10 @@
 #include <QString>
 #include <QVariantMap>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/qt/detail/notify_record.h"
@@ -29,6 +31,19 @@ struct ExportedMenuItem {
 std::vector<ExportedMenuItem> ExportedMenuItems(QMenu* menu);
 // The host's "clicked" on entry id; false for an entry that is not there or cannot be chosen.
 bool ChooseExportedMenuItem(QMenu* menu, int id);
+
+// The window's popup menu as a host is given it with the window's icon, and an entry chosen
+// there (position from 0, as the host's click); false for one it cannot choose.
+struct ExportedMenuEntry {
+    std::u16string label;  // an access key written "_x"
+    bool separator;
+    bool checkmark;  // drawn with a check box, ticked when checked
+    bool checked;
+    bool enabled;
+    bool operator==(const ExportedMenuEntry&) const = default;
+};
+std::vector<ExportedMenuEntry> ExportedTrayMenu(int32_t hWnd);
+bool ChooseFromExportedTrayMenu(int32_t hWnd, int position);
 
 class StatusNotifierItem {
   public:
