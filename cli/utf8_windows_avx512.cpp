@@ -48,7 +48,7 @@ TARGET size_t ConvertUtf8WindowsAvx512(unsigned char* text, size_t size, const u
     }
     const __m512i toBehind = _mm512_load_si512(behind);
     const __m512i low2 = Byte(3), low6 = Byte(0x3F), top = Byte(0x80), odd = Byte(1);
-    const __m512i squareOpener = Byte('['), squareCloser = Byte(']');
+    const __m512i squareOpener = Byte('['), squareCloser = Byte(']'), three = Byte(3);
     const __m512i firstLead = Byte(0xE1), leads = Byte(15), surrogateLead = Byte(0xED);
     const __m512i firstLead3 = Byte(0xC0), kanaLead = Byte(0xE3), kanaEnd = Byte(0x84);
     const __m512i corners = Byte(0x8C), cornerCount = Byte(direction == 0 ? 6 : 2);
@@ -69,9 +69,9 @@ TARGET size_t ConvertUtf8WindowsAvx512(unsigned char* text, size_t size, const u
     for (; size - i >= 66; i += 64) {
         const __m512i window = _mm512_loadu_si512(text + i);
         const uint64_t high = _mm512_movepi8_mask(window);
-        const uint64_t squareOpen = squares ? Equal(window, squareOpener) : 0;
-        const uint64_t squareClose = squares ? Equal(window, squareCloser) : 0;
-        if ((high | squareOpen | squareClose | carried) == 0) {
+        // [ \ ], the backslash told apart only where one of them stands.
+        const uint64_t square = squares ? InRange(~uint64_t(0), window, squareOpener, three) : 0;
+        if ((high | square | carried) == 0) {
             letters = 0;  // ASCII that every pass leaves as it is
             continue;
         }
@@ -91,17 +91,18 @@ TARGET size_t ConvertUtf8WindowsAvx512(unsigned char* text, size_t size, const u
         // trailing bytes are such that a bracket found is UTF-8, even at the end of the window.
         const uint64_t e3 = Equal(window, kanaLead);
         const uint64_t corner = InRange(EqualAt(e3, next1, top), next2, corners, cornerCount);
-        uint64_t wideOpen = 0, wideClose = 0;
-        if (squares) {
-            const uint64_t wide = EqualAt(Equal(window, wideLead), next1, wideMiddle);
-            wideOpen = EqualAt(wide, next2, wideOpener);
-            wideClose = EqualAt(wide, next2, wideCloser);
-        }
+        // ［＼］, the reverse solidus told apart likewise.
+        const uint64_t wide = squares ? InRange(EqualAt(Equal(window, wideLead), next1, wideMiddle),
+                                                next2, wideOpener, three)
+                                      : 0;
         uint64_t copied = uint64_t(0) - uint64_t(state);  // most windows hold no bracket
-        if ((corner | wideOpen | wideClose | squareOpen | squareClose) != 0) {
+        if ((corner | wide | square) != 0) {
             const uint64_t closer = _mm512_mask_test_epi8_mask(corner, next2, odd);
-            copied = BracketSpans((corner & ~closer) | wideOpen | squareOpen,
-                                  closer | wideClose | squareClose, state);
+            copied = BracketSpans(
+                (corner & ~closer) | EqualAt(wide, next2, wideOpener) |
+                    EqualAt(square, window, squareOpener),
+                closer | EqualAt(wide, next2, wideCloser) | EqualAt(square, window, squareCloser),
+                state);
         }
         // The first bytes of U+3000 to U+30FF (E3 80 to E3 83), outside brackets.
         const uint64_t found = _mm512_mask_cmplt_epu8_mask(e3 & ~copied, next1, kanaEnd);
