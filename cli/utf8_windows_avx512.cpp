@@ -81,9 +81,11 @@ TARGET size_t ConvertUtf8WindowsAvx512(unsigned char* text, size_t size, const u
         const uint64_t trail = _mm512_mask_cmplt_epu8_mask(high, window, firstLead3);
         const uint64_t lead = _mm512_mask_cmpneq_epi8_mask(
             InRange(~uint64_t(0), window, firstLead, leads), window, surrogateLead);
-        if ((high & ~trail & ~lead) != 0 || trail != (lead << 1 | lead << 2 | carried)) {
+        const uint64_t follow = lead << 1 | lead << 2 | carried;
+        if (trail != follow || high != (follow | lead)) {
             break;
         }
+        carried = (lead >> 62 | lead >> 63) | (lead >> 63) << 1;
         const __m512i next1 = _mm512_loadu_si512(text + i + 1);
         const __m512i next2 = _mm512_loadu_si512(text + i + 2);
         // Brackets stand where their first byte does: 「」 are E3 80 8C and 8D, and in direction
@@ -105,10 +107,9 @@ TARGET size_t ConvertUtf8WindowsAvx512(unsigned char* text, size_t size, const u
                 state);
         }
         // The first bytes of U+3000 to U+30FF (E3 80 to E3 83), outside brackets.
-        const uint64_t found = _mm512_mask_cmplt_epu8_mask(e3 & ~copied, next1, kanaEnd);
+        const uint64_t found = _mm512_mask_cmplt_epu8_mask(e3, next1, kanaEnd) & ~copied;
         const uint64_t middles = found << 1 | letters >> 63;
         const uint64_t lasts = found << 2 | letters >> 62;
-        carried = (lead >> 62 | lead >> 63) | (lead >> 63) << 1;
         letters = found;
         if ((middles | lasts) == 0) {
             continue;  // the window is as it came
