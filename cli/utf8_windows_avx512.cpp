@@ -114,8 +114,9 @@ TARGET size_t ConvertUtf8WindowsAvx512(unsigned char* text, size_t size, const u
         if ((middles | lasts) == 0) {
             continue;  // the window is as it came
         }
-        const __m512i index = _mm512_ternarylogic_epi32(
-            _mm512_slli_epi16(_mm512_and_si512(window, low2), 6), next1, low6, 0xF8);
+        // Bits 6 and 7 from the low bits of the middle byte, the others from the last byte.
+        const __m512i index =
+            _mm512_ternarylogic_epi32(low6, next1, _mm512_slli_epi16(window, 6), 0xCA);
         const __m512i before = looked;
         looked = _mm512_mask_blend_epi8(_mm512_movepi8_mask(index),
                                         _mm512_permutex2var_epi8(table[0], index, table[1]),
