@@ -47,10 +47,10 @@ TARGET size_t ConvertUtf8WindowsAvx512(unsigned char* text, size_t size, const u
         behind[j] = uint8_t(j + 63);
     }
     const __m512i toBehind = _mm512_load_si512(behind);
-    const __m512i low2 = Byte(3), low6 = Byte(0x3F), top = Byte(0x80), odd = Byte(1);
-    const __m512i squareOpener = Byte('['), squareCloser = Byte(']'), three = Byte(3);
+    const __m512i three = Byte(3), low6 = Byte(0x3F), top = Byte(0x80), odd = Byte(1);
+    const __m512i squareOpener = Byte('['), squareCloser = Byte(']');
     const __m512i firstLead = Byte(0xE1), leads = Byte(15), surrogateLead = Byte(0xED);
-    const __m512i firstLead3 = Byte(0xC0), kanaLead = Byte(0xE3), kanaEnd = Byte(0x84);
+    const __m512i pastTrailing = Byte(0xC0), kanaLead = Byte(0xE3), kanaEnd = Byte(0x84);
     const __m512i corners = Byte(0x8C), cornerCount = Byte(direction == 0 ? 6 : 2);
     const __m512i wideLead = Byte(0xEF), wideMiddle = Byte(0xBC);
     const __m512i wideOpener = Byte(0xBB), wideCloser = Byte(0xBD);
@@ -78,7 +78,7 @@ TARGET size_t ConvertUtf8WindowsAvx512(unsigned char* text, size_t size, const u
         // Only ASCII and sequences of three bytes whose lead (E1 to EC, EE, EF) makes them UTF-8
         // whatever their trailing bytes; E0 and ED go the long way. The trailing bytes of a lead
         // at the end are checked in the next window.
-        const uint64_t trail = _mm512_mask_cmplt_epu8_mask(high, window, firstLead3);
+        const uint64_t trail = _mm512_mask_cmplt_epu8_mask(high, window, pastTrailing);
         const uint64_t lead = _mm512_mask_cmpneq_epi8_mask(
             InRange(~uint64_t(0), window, firstLead, leads), window, surrogateLead);
         const uint64_t follow = lead << 1 | lead << 2 | carried;
@@ -122,7 +122,7 @@ TARGET size_t ConvertUtf8WindowsAvx512(unsigned char* text, size_t size, const u
                                         _mm512_permutex2var_epi8(table[0], index, table[1]),
                                         _mm512_permutex2var_epi8(table[2], index, table[3]));
         const __m512i middle =
-            _mm512_ternarylogic_epi32(_mm512_srli_epi16(looked, 6), low2, top, 0xEA);
+            _mm512_ternarylogic_epi32(_mm512_srli_epi16(looked, 6), three, top, 0xEA);
         const __m512i last = _mm512_ternarylogic_epi32(
             _mm512_permutex2var_epi8(before, toBehind, looked), low6, top, 0xEA);
         kept = text[i + 63];
