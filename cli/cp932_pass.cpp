@@ -2,7 +2,8 @@
 
 #include "platform/ansi/cp932.h"
 
-#include <algorithm>
+#include <cstdlib>
+#include <new>
 
 namespace {
 
@@ -14,78 +15,102 @@ bool CanTrail(unsigned b) {
     return (b >= 0x40 && b <= 0x7E) || (b >= 0x80 && b <= 0xFC);
 }
 
+// All kUnread; from the system's zeroed pages, so that only the rows a text reads cost a page.
+uint32_t* ZeroTable() {
+    void* table = std::calloc(65536, sizeof(uint32_t));
+    if (table == nullptr) {
+        throw std::bad_alloc();
+    }
+    return static_cast<uint32_t*>(table);
+}
+
 }  // namespace
 
+void Cp932Pass::Free::operator()(uint32_t* table) const {
+    std::free(table);
+}
+
 Cp932Pass::Cp932Pass(int direction, bool katakana)
-    : pair_(std::make_unique<uint8_t[]>(65536)), letterCode_(std::make_unique<uint16_t[]>(65536)) {
-    const PassTables tables = TablesFor(direction, katakana);
-    const auto actionFor = [&](const Cp932Char& c) {
-        if (!c.defined) {
-            return kUndefined;
-        }
-        const uint8_t bracket = tables.bracket[c.unit];
-        return bracket == 1 ? kOpen : bracket == 2 ? kClose : kKeep;
-    };
+    : tables_(TablesFor(direction, katakana)), pair_(ZeroTable()) {
     // Single bytes (ASCII, half-width katakana) hold no letter of the table.
     for (unsigned b = 0; b < 256; ++b) {
         const char byte = char(b);
-        single_[b] = IsLead(b) ? uint8_t(kLead) : uint8_t(actionFor(DecodeCp932Char({&byte, 1})));
+        single_[b] = IsLead(b) ? uint8_t(kLead) : ActionOf(DecodeCp932Char({&byte, 1}));
     }
-    for (unsigned code = 0; code < 65536; ++code) {
-        letterCode_[code] = uint16_t(code);
-    }
-    // Only codes led by a lead byte are two bytes; the run of them stops at any other. Each
-    // letter the pass writes is a kana, and each kana has one code, the first that decodes to it:
-    // so the pass needs no encoder.
-    std::fill_n(pair_.get(), 65536, uint8_t(kUndefined));
-    uint16_t blockCode[256] = {};  // of U+3000 to U+30FF
-    const auto eachCode = [](auto&& take) {
-        for (unsigned lead = 0x81; lead <= 0xFC; ++lead) {
+    // Each letter the pass writes is a kana, and each kana has one code, the first that decodes
+    // to it: so the pass needs no encoder. The kana are led by 0x82 and 0x83, and the codes before
+    // them hold none; only where the converter has them elsewhere are all codes read.
+    const auto findCodes = [&](unsigned lastLead) {
+        for (unsigned lead = 0x81; lead <= lastLead; ++lead) {
             for (unsigned trail = 0x40; trail <= 0xFC; ++trail) {
-                if (IsLead(lead) && CanTrail(trail)) {
-                    const char bytes[2] = {char(lead), char(trail)};
-                    take(lead << 8 | trail, DecodeCp932Char({bytes, 2}));
+                if (!IsLead(lead) || !CanTrail(trail)) {
+                    continue;
+                }
+                const char bytes[2] = {char(lead), char(trail)};
+                const Cp932Char c = DecodeCp932Char({bytes, 2});
+                if (c.defined && c.unit >> 8 == 0x30 && blockCode_[c.unit & 0xFF] == 0) {
+                    blockCode_[c.unit & 0xFF] = uint16_t(lead << 8 | trail);
                 }
             }
         }
     };
-    eachCode([&](unsigned code, const Cp932Char& c) {
-        pair_[code] = uint8_t(actionFor(c));
-        if (c.defined && c.unit >> 8 == 0x30 && blockCode[c.unit & 0xFF] == 0) {
-            blockCode[c.unit & 0xFF] = uint16_t(code);
+    findCodes(0x83);
+    for (uint32_t c = 0x3000; c < 0x3100; ++c) {
+        const char16_t to = tables_.letter[c];
+        if (to != c && blockCode_[to & 0xFF] == 0) {
+            findCodes(0xFC);
+            break;
         }
-    });
-    eachCode([&](unsigned code, const Cp932Char& c) {
-        const char16_t to = tables.letter[c.unit];
-        if (pair_[code] == kKeep && to != c.unit && blockCode[to & 0xFF] != 0) {
-            letterCode_[code] = blockCode[to & 0xFF];
+    }
+}
+
+uint8_t Cp932Pass::ActionOf(const Cp932Char& c) const {
+    if (!c.defined) {
+        return kUndefined;
+    }
+    const uint8_t bracket = tables_.bracket[c.unit];
+    return bracket == 1 ? kOpen : bracket == 2 ? kClose : kKeep;
+}
+
+void Cp932Pass::ReadRow(unsigned lead) {
+    for (unsigned trail = 0; trail < 256; ++trail) {
+        const unsigned code = lead << 8 | trail;
+        uint32_t action = kUndefined, to = code;
+        if (CanTrail(trail)) {
+            const char bytes[2] = {char(lead), char(trail)};
+            const Cp932Char c = DecodeCp932Char({bytes, 2});
+            action = ActionOf(c);
+            const char16_t letter = tables_.letter[c.unit];
+            if (action == kKeep && letter != c.unit && blockCode_[letter & 0xFF] != 0) {
+                to = blockCode_[letter & 0xFF];
+            }
         }
-    });
+        pair_[code] = action << 16 | to;
+    }
 }
 
 size_t Cp932Pass::Convert(char* piece, size_t size, bool last) {
     // Locals, so that stores through the byte pointer need not reload them.
-    const uint8_t* pairs = pair_.get();
-    const uint16_t* letterCode = letterCode_.get();
+    const uint32_t* pairs = pair_.get();
+    constexpr uint32_t kKept = uint32_t(kKeep) << 16;
     bool flag = passThrough_;
     auto* p = reinterpret_cast<unsigned char*>(piece);
     size_t i = 0;
     while (i < size) {
         // A run of double-byte codes that are neither brackets nor undefined, the common case,
-        // with one table lookup of each and few branches.
+        // with one table lookup of each and few branches; a byte that leads no code has no row.
         if (!flag) {
-            while (size - i >= 2 && IsLead(p[i])) {
-                const unsigned code = p[i] << 8 | p[i + 1];
-                if (pairs[code] != kKeep) {
+            while (size - i >= 2) {
+                const uint32_t entry = pairs[p[i] << 8 | p[i + 1]];
+                if ((entry & 0xFF0000) != kKept) {
                     break;
                 }
-                const uint16_t to = letterCode[code];
-                p[i] = uint8_t(to >> 8);
-                p[i + 1] = uint8_t(to & 0xFF);
+                p[i] = uint8_t(entry >> 8);
+                p[i + 1] = uint8_t(entry & 0xFF);
                 i += 2;
             }
         } else {
-            while (size - i >= 2 && IsLead(p[i]) && pairs[p[i] << 8 | p[i + 1]] == kKeep) {
+            while (size - i >= 2 && (pairs[p[i] << 8 | p[i + 1]] & 0xFF0000) == kKept) {
                 i += 2;
             }
         }
@@ -109,10 +134,13 @@ size_t Cp932Pass::Convert(char* piece, size_t size, bool last) {
                 action = kUndefined;
             } else if (CanTrail(p[i + 1])) {
                 const unsigned code = p[i] << 8 | p[i + 1];
-                action = pairs[code];
+                if (pairs[code] >> 16 == kUnread) {
+                    ReadRow(p[i]);
+                }
+                action = uint8_t(pairs[code] >> 16);
                 // Kanji and kana mixed would make a branch on the letter a coin toss. Brackets
                 // keep their code, so the state before one does as well as the state after.
-                const uint16_t to = flag ? uint16_t(code) : letterCode[code];
+                const uint16_t to = flag ? uint16_t(code) : uint16_t(pairs[code]);
                 p[i] = uint8_t(to >> 8);
                 p[i + 1] = uint8_t(to & 0xFF);
                 ++i;

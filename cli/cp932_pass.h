@@ -3,6 +3,7 @@
 
 #include "cli/byte_pass.h"
 #include "convert/albhed.h"
+#include "platform/ansi/cp932.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -19,11 +20,20 @@ class Cp932Pass : public BytePass {
 
   private:
     // What the pass does with a character, by its first byte alone (kLead: look at both) or by
-    // both (lead * 256 + trail).
-    // Letters are kept too: outside brackets they take the code of letterCode_.
-    enum Action : uint8_t { kKeep, kOpen, kClose, kUndefined, kLead };
+    // both; kUnread until the row of its lead byte is first met, and for ever for bytes that
+    // lead none. Letters are kept too: outside brackets they take another code.
+    enum Action : uint8_t { kUnread, kKeep, kOpen, kClose, kUndefined, kLead };
+    PassTables tables_;
     uint8_t single_[256];
-    std::unique_ptr<uint8_t[]> pair_;
-    // The code each double-byte code takes outside brackets, by its own (lead * 256 + trail).
-    std::unique_ptr<uint16_t[]> letterCode_;
+    // By double-byte code (lead * 256 + trail), in one look-up: its Action, shifted by 16, and the
+    // code it takes outside brackets.
+    struct Free {
+        void operator()(uint32_t* table) const;
+    };
+    std::unique_ptr<uint32_t[], Free> pair_;
+    // The code of each unit from U+3000 to U+30FF, the first that decodes to it, or 0.
+    uint16_t blockCode_[256] = {};
+
+    uint8_t ActionOf(const Cp932Char& c) const;
+    void ReadRow(unsigned lead);
 };

@@ -1,5 +1,7 @@
 #include "platform/ansi/cp932.h"
 
+#include <atomic>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -12,6 +14,10 @@ constexpr uint16_t kNoCode = 0xFFFF;  // no code page 932 code ends with the byt
 
 struct Tables : Cp932Tables {
     bool available = false;
+    // The rows of pair are read from the converter when first asked for, as a short text holds
+    // few lead bytes; any thread may ask.
+    std::array<std::atomic<bool>, 256> read{};
+    std::mutex reading;
 
     Tables() {
         single.fill(kUndefined);
@@ -20,21 +26,48 @@ struct Tables : Cp932Tables {
             kind[b] = kSingle;
             single[b] = char16_t(b);
         }
-        available = FillCp932Tables(*this);
+        available = FillCp932Bytes(*this);
+    }
+
+    // The codes led by lead, by trail byte.
+    const char16_t* Row(uint8_t lead) {
+        if (!read[lead].load(std::memory_order_acquire))
+            Read({lead});
+        return pair.data() + lead * 256;
+    }
+
+    void ReadAll() {
+        std::vector<uint8_t> leads;
+        for (int b = 0x80; b < 0x100; ++b) {
+            if (kind[b] == kLead)
+                leads.push_back(uint8_t(b));
+        }
+        Read(std::move(leads));
+    }
+
+    void Read(std::vector<uint8_t> leads) {
+        const std::lock_guard<std::mutex> lock(reading);
+        std::erase_if(leads, [&](uint8_t lead) { return read[lead].load(); });
+        if (leads.empty())
+            return;
+        FillCp932Pairs(*this, leads);
+        for (uint8_t lead : leads)
+            read[lead].store(true, std::memory_order_release);
     }
 };
 
-const Tables& tables() {
-    static const Tables t;
+Tables& tables() {
+    static Tables t;
     return t;
 }
 
 // The encoding table, built apart on first use, as albhed only decodes.
 struct Codes {
     std::array<uint16_t, 65536> code{};  // by unit; a byte, lead * 256 + trail, or kNoCode
-    const Tables& t = tables();
+    Tables& t = tables();
 
     Codes() {
+        t.ReadAll();
         code.fill(kNoCode);
         for (int b = 0; b < 0x80; ++b)
             code[b] = uint16_t(b);
@@ -85,14 +118,14 @@ bool Cp932Available() {
 }
 
 Cp932Char DecodeCp932Char(std::string_view bytes) {
-    const Tables& t = tables();
+    Tables& t = tables();
     const uint8_t b = uint8_t(bytes[0]);
     switch (t.kind[b]) {
         case Tables::kSingle:
             return {t.single[b], 1, true};
         case Tables::kLead:
             if (bytes.size() >= 2 && CanTrailCp932(uint8_t(bytes[1]))) {
-                const char16_t unit = t.pair[b * 256 + uint8_t(bytes[1])];
+                const char16_t unit = t.Row(b)[uint8_t(bytes[1])];
                 return {unit != 0 ? unit : kUndefined, 2, unit != 0};
             }
             return {kUndefined, 1, false};

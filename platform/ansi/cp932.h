@@ -1,6 +1,7 @@
 // Code page 932 (Shift_JIS with the NEC and IBM rows, as Windows has it) <-> UTF-16.
-// Converts by tables taken once from the system's converter: glibc's iconv "CP932" on Linux,
-// the code page's own conversion functions on Windows.
+// Converts by tables taken from the system's converter, glibc's iconv "CP932" on Linux, the
+// code page's own conversion functions on Windows: the codes of one lead byte each time a text
+// first holds one, so that a short text costs few conversions.
 #pragma once
 
 #include <cstdint>

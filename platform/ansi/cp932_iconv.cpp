@@ -48,14 +48,16 @@ char16_t Unit(const char* le) {
     return char16_t(uint8_t(le[0]) | uint8_t(le[1]) << 8);
 }
 
-// Each code of every lead byte, each followed by a line feed, in one conversion: a code that
+}  // namespace
+
+// Each code of the lead bytes, each followed by a line feed, in one conversion: a code that
 // iconv does not define leaves a bare line feed, which no code of two bytes holds.
-void FillPairs(Cp932Tables& t) {
+void FillCp932Pairs(Cp932Tables& t, const std::vector<uint8_t>& leads) {
     std::string codes;
     std::vector<uint16_t> order;
-    codes.reserve(3 * 128 * 192);
-    order.reserve(128 * 192);
-    for (int lead = 0x80; lead < 0x100; ++lead) {
+    codes.reserve(3 * 192 * leads.size());
+    order.reserve(192 * leads.size());
+    for (uint8_t lead : leads) {
         if (t.kind[lead] != Cp932Tables::kLead)
             continue;
         for (int trail = 0x40; trail < 0x100; ++trail) {
@@ -83,11 +85,8 @@ void FillPairs(Cp932Tables& t) {
     }
 }
 
-}  // namespace
-
-// From a few hundred conversions of single bytes and one of all codes of two bytes, so that
-// they take little of albhed's start.
-bool FillCp932Tables(Cp932Tables& t) {
+// From a conversion of each byte alone.
+bool FillCp932Bytes(Cp932Tables& t) {
     iconv_t decoder = iconv_open("UTF-16LE", "CP932");
     if (decoder == iconv_t(-1))
         return false;
@@ -103,7 +102,6 @@ bool FillCp932Tables(Cp932Tables& t) {
         }
     }
     iconv_close(decoder);
-    FillPairs(t);
     return true;
 }
 

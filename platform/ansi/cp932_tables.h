@@ -18,9 +18,13 @@ struct Cp932Tables {
     std::array<char16_t, 65536> pair{};  // by lead * 256 + trail; 0 where undefined
 };
 
-// Fills the bytes 0x80 to 0xFF and the codes of two bytes; ASCII is filled already, and what is
-// not filled stays undefined. False when the system has no converter for the code page.
-bool FillCp932Tables(Cp932Tables& t);
+// Fills kind and single for the bytes 0x80 to 0xFF; ASCII is filled already, and what is not
+// filled stays undefined. False when the system has no converter for the code page.
+bool FillCp932Bytes(Cp932Tables& t);
+
+// Fills pair for the codes of two bytes that the given lead bytes start, so that a program
+// converts only the rows of the table its text holds.
+void FillCp932Pairs(Cp932Tables& t, const std::vector<uint8_t>& leads);
 
 // The converter's code for each of units, empty where it has none.
 std::vector<std::string> ConverterCodes(const std::u16string& units);

@@ -17,23 +17,30 @@ char16_t DecodeCode(const char* bytes, int length) {
 }  // namespace
 
 // The system always has its own code pages.
-bool FillCp932Tables(Cp932Tables& t) {
+bool FillCp932Bytes(Cp932Tables& t) {
     for (int b = 0x80; b < 0x100; ++b) {
         const char byte = char(b);
         if (IsDBCSLeadByteEx(kCodePage, BYTE(b))) {
             t.kind[b] = Cp932Tables::kLead;
-            for (int trail = 0x40; trail < 0x100; ++trail) {
-                if (CanTrailCp932(uint8_t(trail))) {
-                    const char code[2] = {byte, char(trail)};
-                    t.pair[b * 256 + trail] = DecodeCode(code, 2);
-                }
-            }
         } else if (const char16_t unit = DecodeCode(&byte, 1)) {
             t.kind[b] = Cp932Tables::kSingle;
             t.single[b] = unit;
         }
     }
     return true;
+}
+
+void FillCp932Pairs(Cp932Tables& t, const std::vector<uint8_t>& leads) {
+    for (uint8_t lead : leads) {
+        if (t.kind[lead] != Cp932Tables::kLead)
+            continue;
+        for (int trail = 0x40; trail < 0x100; ++trail) {
+            if (CanTrailCp932(uint8_t(trail))) {
+                const char code[2] = {char(lead), char(trail)};
+                t.pair[lead * 256 + trail] = DecodeCode(code, 2);
+            }
+        }
+    }
 }
 
 std::vector<std::string> ConverterCodes(const std::u16string& units) {

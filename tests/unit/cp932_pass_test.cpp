@@ -17,6 +17,7 @@ TEST(Cp932Pass, MatchesConvertTextWhereverTheReadsEnd) {
         u"カキ「カ」ヰゐヴヵヶ",
         u"表ソ十能予ー、。abc\\~ｶﾅ①ⅰ髙",  // trail bytes 0x5C, 0x5D and ASCII letters
         u"か「かき",
+        u"「漢字ゐ」漢か",  // rows of the table first met inside brackets
     };
     for (const auto& text : texts) {
         const std::string in = EncodeCp932(text);

@@ -5,6 +5,8 @@
 
 #include <optional>
 #include <string>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -79,6 +81,29 @@ TEST(Cp932, DecodesEveryCodeAsIconv) {
         }
     }
     EXPECT_GT(pairs, 9000);  // the tables were really built from iconv
+}
+
+// The rows of the table are read when first asked for: threads that ask for the same rows at once,
+// in a process that has read none yet (ctest runs each case alone), all get them whole.
+TEST(Cp932, ThreadsReadingTheSameRowsAtOnceGetThemWhole) {
+    std::string codes;
+    for (int lead = 0xFC; lead >= 0x81; --lead) {
+        for (int trail = 0x40; IsLead(lead) && trail <= 0xFC; ++trail) {
+            if (CanTrail(trail))
+                codes += {char(lead), char(trail)};
+        }
+    }
+    std::vector<std::u16string> decoded(8);
+    std::vector<std::thread> threads;
+    for (auto& text : decoded)
+        threads.emplace_back([&codes, &text] { text = DecodeCp932(codes); });
+    for (auto& thread : threads)
+        thread.join();
+    std::u16string expected;
+    for (size_t i = 0; i < codes.size(); i += 2)
+        expected += IconvDecode(codes.substr(i, 2)).value_or(u'\u30FB');
+    for (const auto& text : decoded)
+        EXPECT_TRUE(text == expected);
 }
 
 TEST(Cp932, EncodesEveryUnitAsIconvWhenItComesBack) {

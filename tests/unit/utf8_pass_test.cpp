@@ -88,7 +88,7 @@ TEST(Utf8Pass, EveryVectorPathGivesWhatThePortableOneGives) {
     // Characters the vector windows take, brackets, other characters, bytes that are not UTF-8.
     const std::vector<std::string> groups[] = {
         {"あ", "ん", "ゔ", "ア", "ヴ", "ヿ", "\u3000", "。", "\u3100", "\u2FFF", "漢", "\uFFFF",
-         "\uE000", "a", "\n", "\\", "^"},
+         "\uE000", "a", "\n", "\\", "^", "＼", "｀"},
         {"「", "」", "『", "』", "【", "】", "［", "］", "[", "]"},
         {"é", "\U0001F600", "\xE0\xA0\x80", "\xED\x9F\xBF"},
         {"\xFF", "\x80", "\xE3\x81", "\xC2", "\xED\xA0\x80"},
