@@ -51,6 +51,25 @@ bool TextModel::MayCutBefore(size_t p) const {
     return IsWrappingLetter(before) && IsWrappingLetter(after);
 }
 
+void TextModel::CutStretch(size_t start, size_t end, std::vector<size_t>& into) const {
+    if (end - start <= kLongParagraph) {
+        return;
+    }
+    // Blocks of kBlock or a little less; a stretch with no place to cut stays whole.
+    for (size_t from = start; from + kBlock + kBlock / 2 < end;) {
+        size_t p = from + kBlock;
+        while (p > from + kBlock / 2 && !MayCutBefore(p)) {
+            --p;
+        }
+        if (p > from + kBlock / 2) {
+            into.push_back(p);
+            from = p;
+        } else {
+            from += kBlock;
+        }
+    }
+}
+
 void TextModel::Cut() {
     cuts_.clear();
     if (!cutLong_) {
@@ -61,23 +80,132 @@ void TextModel::Cut() {
         while (end < text_.size() && !IsBreak(text_[end])) {
             ++end;
         }
-        if (end - start > kLongParagraph) {
-            // Blocks of kBlock or a little less; a stretch with no place to cut stays whole.
-            for (size_t from = start; from + kBlock + kBlock / 2 < end;) {
-                size_t p = from + kBlock;
-                while (p > from + kBlock / 2 && !MayCutBefore(p)) {
-                    --p;
-                }
-                if (p > from + kBlock / 2) {
-                    cuts_.push_back(p);
-                    from = p;
-                } else {
-                    from += kBlock;
-                }
-            }
-        }
+        CutStretch(start, end, cuts_);
         start = end < text_.size() ? end + UnitLength(end) : end;
     }
+}
+
+TextModel::Recut TextModel::CutAround(int32_t from, int32_t to) {
+    if (!cutLong_) {
+        return {};
+    }
+    // Out to a hard break or to a soft break clear of the range, the only ones an edit leaves
+    // standing.
+    const size_t begin = Locate(from).program;
+    const size_t end = std::max(begin, Locate(to).program);
+    auto before = std::lower_bound(cuts_.begin(), cuts_.end(), begin);
+    const size_t floor = before == cuts_.begin() ? 0 : *(before - 1);
+    size_t first = begin;
+    while (first > floor && !IsBreak(text_[first - 1])) {
+        --first;
+    }
+    const auto after = std::upper_bound(cuts_.begin(), cuts_.end(), end);
+    const size_t ceiling = after == cuts_.end() ? text_.size() : *after;
+    size_t last = end;
+    while (last < ceiling && !IsBreak(text_[last])) {
+        ++last;
+    }
+    const auto lo = std::lower_bound(cuts_.begin(), cuts_.end(), first);
+    const auto hi = std::upper_bound(lo, cuts_.end(), last);
+    std::vector<size_t> kept;  // soft breaks still inside a paragraph, once each
+    for (auto c = lo; c != hi; ++c) {
+        const size_t p = *c;
+        const bool inside =
+            p > 0 && p < text_.size() && !IsBreak(text_[p - 1]) && !IsBreak(text_[p]);
+        if (inside && (kept.empty() || kept.back() != p)) {
+            kept.push_back(p);
+        }
+    }
+    std::vector<size_t> now;
+    size_t next = 0;
+    for (size_t s = first; s < last;) {
+        const size_t limit = next < kept.size() ? kept[next] : last;
+        size_t e = s;
+        while (e < limit && !IsBreak(text_[e])) {
+            ++e;
+        }
+        CutStretch(s, e, now);
+        if (e == limit && next < kept.size()) {
+            now.push_back(limit);
+            ++next;
+            s = e;
+        } else {
+            s = e < last ? e + UnitLength(e) : e;
+        }
+    }
+    // Only what changed goes back to the screen.
+    const std::vector<size_t> old(lo, hi);
+    size_t same = 0;
+    while (same < old.size() && same < now.size() && old[same] == now[same]) {
+        ++same;
+    }
+    size_t tail = 0;
+    while (tail < old.size() - same && tail < now.size() - same &&
+           old[old.size() - 1 - tail] == now[now.size() - 1 - tail]) {
+        ++tail;
+    }
+    if (same == old.size() && same == now.size()) {
+        return {};
+    }
+    const auto ends = [&](const std::vector<size_t>& v, size_t& low, size_t& high) {
+        if (same < v.size() - tail) {
+            low = std::min(low, v[same]);
+            high = std::max(high, v[v.size() - 1 - tail]);
+        }
+    };
+    size_t low = text_.size();
+    size_t high = 0;
+    ends(old, low, high);
+    ends(now, low, high);
+    Recut recut;
+    recut.display = ToDisplay(int32_t(low));
+    recut.removed = ToDisplay(int32_t(high)) - recut.display +
+                    int32_t(std::upper_bound(lo, hi, high) - std::lower_bound(lo, hi, high));
+    const auto at = cuts_.erase(lo, hi);
+    cuts_.insert(at, now.begin(), now.end());
+    auto cut = std::lower_bound(now.begin(), now.end(), low);
+    for (size_t p = low;; p += UnitLength(p)) {
+        for (; cut != now.end() && *cut == p; ++cut) {
+            recut.softBreaks.push_back(int32_t(recut.shown.size()));
+            recut.shown += kBreak;
+        }
+        if (p >= high) {
+            break;
+        }
+        recut.shown += IsBreak(text_[p]) ? kBreak : text_[p];
+    }
+    return recut;
+}
+
+bool TextModel::LineAfterSoftBreak(int32_t display) const {
+    const Place at = Locate(display);
+    if (at.cut == 0) {
+        return false;
+    }
+    for (size_t p = at.program; p > cuts_[at.cut - 1]; --p) {
+        if (IsBreak(text_[p - 1])) {
+            return false;
+        }
+    }
+    return true;
+}
+
+std::vector<int32_t> TextModel::SoftBreaks() const {
+    std::vector<int32_t> out;
+    int32_t d = 0;
+    size_t cut = 0;
+    for (size_t p = 0; cut < cuts_.size();) {
+        if (cuts_[cut] <= p) {
+            out.push_back(d++);
+            ++cut;
+        } else if (p < text_.size()) {
+            p += UnitLength(p);
+            ++d;
+        } else {
+            break;
+        }
+    }
+    return out;
 }
 
 std::u16string TextModel::DisplayText() const {
@@ -85,9 +213,8 @@ std::u16string TextModel::DisplayText() const {
     out.reserve(text_.size() + cuts_.size());
     size_t cut = 0;
     for (size_t p = 0; p < text_.size(); p += UnitLength(p)) {
-        if (cut < cuts_.size() && cuts_[cut] == p) {
+        for (; cut < cuts_.size() && cuts_[cut] == p; ++cut) {
             out += kBreak;
-            ++cut;
         }
         const char16_t c = text_[p];
         out += IsBreak(c) ? kBreak : c;
@@ -133,7 +260,8 @@ int32_t TextModel::ToDisplay(int32_t program) const {
     return d;
 }
 
-void TextModel::Edit(int32_t display, int32_t removed, std::u16string_view inserted) {
+void TextModel::Edit(int32_t display, int32_t removed, std::u16string_view inserted,
+                     std::span<const int32_t> softBreaks) {
     const Place first = Locate(display);
     const size_t start = first.program;
     // The old characters, one program piece per display character; a soft break has none.
@@ -150,22 +278,33 @@ void TextModel::Edit(int32_t display, int32_t removed, std::u16string_view inser
         old.emplace_back(text_.data() + end, n);
         end += n;
     }
-    auto same = [](std::u16string_view piece, char16_t shown) {
-        const bool isBreak = piece.empty() || IsBreak(piece[0]);
-        return isBreak ? shown == kBreak : piece.size() == 1 && piece[0] == shown;
+    std::vector<bool> soft(inserted.size());
+    for (const int32_t i : softBreaks) {
+        if (i >= 0 && size_t(i) < inserted.size() && inserted[size_t(i)] == kBreak) {
+            soft[size_t(i)] = true;
+        }
+    }
+    auto same = [&](std::u16string_view piece, size_t i) {
+        if (piece.empty()) {
+            return bool(soft[i]);
+        }
+        if (IsBreak(piece[0])) {
+            return inserted[i] == kBreak && !soft[i];
+        }
+        return piece.size() == 1 && piece[0] == inserted[i];
     };
     // Keep what the screen reports as replaced but did not change, so its breaks keep their form.
     size_t head = 0;
-    while (head < old.size() && head < inserted.size() && same(old[head], inserted[head])) {
+    while (head < old.size() && head < inserted.size() && same(old[head], head)) {
         ++head;
     }
     size_t tail = 0;
     while (tail < old.size() - head && tail < inserted.size() - head &&
-           same(old[old.size() - 1 - tail], inserted[inserted.size() - 1 - tail])) {
+           same(old[old.size() - 1 - tail], inserted.size() - 1 - tail)) {
         ++tail;
     }
     std::u16string piece;
-    std::vector<size_t> kept;  // soft breaks kept, as positions in piece
+    std::vector<size_t> kept;  // soft breaks kept or made, as program positions
     auto keep = [&](std::u16string_view old) {
         if (old.empty()) {
             kept.push_back(start + piece.size());
@@ -176,7 +315,9 @@ void TextModel::Edit(int32_t display, int32_t removed, std::u16string_view inser
         keep(old[i]);
     }
     for (size_t i = head; i < inserted.size() - tail; ++i) {
-        if (inserted[i] == kBreak) {
+        if (soft[i]) {
+            kept.push_back(start + piece.size());
+        } else if (inserted[i] == kBreak) {
             piece += u"\r\n";
         } else {
             piece += inserted[i];
