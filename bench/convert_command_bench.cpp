@@ -75,8 +75,9 @@ void BM_ConvertCommand(benchmark::State& state) {
     forms_testing::SetAppPath(u"");
 }
 
-// One character typed at the end of an input box that holds state.range(0) KiB in lines of
-// state.range(1) units, until it is painted.
+// One character typed into an input box that holds state.range(0) KiB in lines of
+// state.range(1) units (0: one line), at its end or with state.range(2) in its middle, until it
+// is painted.
 void BM_TypeIntoLargeInput(benchmark::State& state) {
     QTemporaryDir folder;
     forms_testing::SetAppPath(folder.path().toStdU16String());
@@ -88,7 +89,8 @@ void BM_TypeIntoLargeInput(benchmark::State& state) {
     main.TxtMain.SetText(SampleText(size_t(state.range(0)) * 1024 / 2, size_t(state.range(1))));
     auto* box = forms_detail::ImplOf(main).window->findChild<QPlainTextEdit*>();
     box->setFocus();
-    main.TxtMain.SetSelStart(int32_t(main.TxtMain.Text().size()));
+    const int32_t length = int32_t(main.TxtMain.Text().size());
+    main.TxtMain.SetSelStart(state.range(2) != 0 ? length / 2 : length);
     QCoreApplication::processEvents();
     for (auto _ : state) {
         QKeyEvent press(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
@@ -110,8 +112,8 @@ BENCHMARK(BM_ConvertCommand)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 BENCHMARK(BM_TypeIntoLargeInput)
-    ->ArgNames({"KiB", "line"})
-    ->ArgsProduct({{1024}, {40, 0}})
+    ->ArgNames({"KiB", "line", "middle"})
+    ->ArgsProduct({{1024}, {40, 0}, {0, 1}})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 

@@ -304,7 +304,8 @@ void ProgramTextEdit::keyPressEvent(QKeyEvent* e) {
     // recut; others stay free to merge with the edits before them, as typing does.
     const QTextBlock block = c.block();
     const bool nearSoftBreak = AfterSoftBreak(block) || AfterSoftBreak(block.next());
-    const bool join = c.hasSelection() || (block.length() <= 2 && nearSoftBreak);
+    const bool join = model->text.CutsLongParagraphs() &&
+                      (c.hasSelection() || (block.length() <= 2 && nearSoftBreak));
     if (join) {
         c.beginEditBlock();
     }
@@ -412,7 +413,8 @@ bool TextBox::InsertCharacters(const std::u16string& chars) {
     }
     const QTextCursor c = edit->textCursor();
     const size_t grown = size_t(c.block().length() - 1) + size_t(text.size());
-    if (c.hasSelection() || grown > TextModel::kLongParagraph) {
+    if (model_->text.CutsLongParagraphs() &&
+        (c.hasSelection() || grown > TextModel::kLongParagraph)) {
         model_->Replace(text);  // a recut to come: one step of undo with it
         return true;
     }

@@ -1,6 +1,7 @@
 #include "platform/qt/detail/text_model.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace forms_detail {
 
@@ -213,8 +214,10 @@ std::u16string TextModel::DisplayText() const {
     out.reserve(text_.size() + cuts_.size());
     size_t cut = 0;
     for (size_t p = 0; p < text_.size(); p += UnitLength(p)) {
-        for (; cut < cuts_.size() && cuts_[cut] == p; ++cut) {
-            out += kBreak;
+        for (; cut < cuts_.size() && cuts_[cut] <= p; ++cut) {
+            if (cuts_[cut] == p) {
+                out += kBreak;
+            }
         }
         const char16_t c = text_[p];
         out += IsBreak(c) ? kBreak : c;
@@ -226,13 +229,42 @@ int32_t TextModel::DisplayLength() const {
     return ToDisplay(int32_t(text_.size()));
 }
 
+size_t TextModel::NextCr(size_t p, size_t end) const {
+    // Four units at a time: the mapping walks a megabyte of text on every key.
+    constexpr uint64_t ones = 0x0001000100010001;
+    constexpr uint64_t highs = 0x8000800080008000;
+    const char16_t* units = text_.data();
+    for (; p + 4 <= end; p += 4) {
+        uint64_t word = 0;
+        std::memcpy(&word, units + p, sizeof word);
+        word ^= ones * u'\r';
+        if ((word - ones) & ~word & highs) {
+            break;  // a CR among them
+        }
+    }
+    while (p < end && units[p] != u'\r') {
+        ++p;
+    }
+    return p;
+}
+
 TextModel::Place TextModel::Locate(int32_t display) const {
     Place at;
-    for (int32_t d = 0; d < display && at.program < text_.size(); ++d) {
-        if (at.cut < cuts_.size() && cuts_[at.cut] == at.program) {
-            ++at.cut;  // past the soft break
-        } else {
-            at.program += UnitLength(at.program);
+    size_t left = size_t(std::max(display, 0));  // display characters still to pass
+    while (left > 0 && at.program < text_.size()) {
+        if (at.cut < cuts_.size() && cuts_[at.cut] <= at.program) {
+            left -= cuts_[at.cut] == at.program;  // past the soft break
+            ++at.cut;
+            continue;
+        }
+        const size_t limit = at.cut < cuts_.size() ? cuts_[at.cut] : text_.size();
+        const size_t stop = std::min(limit, at.program + left);
+        const size_t r = NextCr(at.program, stop);
+        left -= r - at.program;
+        at.program = r;
+        if (r < stop) {
+            at.program += UnitLength(r);
+            --left;
         }
     }
     return at;
@@ -244,11 +276,19 @@ int32_t TextModel::ToProgram(int32_t display) const {
 
 int32_t TextModel::ToDisplay(int32_t program) const {
     const size_t end = size_t(std::clamp<int32_t>(program, 0, int32_t(text_.size())));
-    int32_t d = 0;
+    size_t d = 0;
     size_t cut = 0;
-    for (size_t p = 0; p < end; ++d) {
-        if (cut < cuts_.size() && cuts_[cut] == p) {
+    for (size_t p = 0; p < end;) {
+        if (cut < cuts_.size() && cuts_[cut] <= p) {
+            d += cuts_[cut] == p;
             ++cut;
+            continue;
+        }
+        const size_t limit = cut < cuts_.size() ? std::min(cuts_[cut], end) : end;
+        const size_t r = NextCr(p, limit);
+        d += r - p;
+        p = r;
+        if (p == limit) {
             continue;
         }
         const size_t n = UnitLength(p);
@@ -256,8 +296,9 @@ int32_t TextModel::ToDisplay(int32_t program) const {
             break;
         }
         p += n;
+        ++d;
     }
-    return d;
+    return int32_t(d);
 }
 
 void TextModel::Edit(int32_t display, int32_t removed, std::u16string_view inserted,

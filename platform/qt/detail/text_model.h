@@ -63,6 +63,7 @@ class TextModel {
     };
     Place Locate(int32_t display) const;
     size_t UnitLength(size_t p) const;  // program units of the display character at p
+    size_t NextCr(size_t p, size_t end) const;  // the first CR in [p, end), or end
     bool MayCutBefore(size_t p) const;
     void Cut();
     void CutStretch(size_t start, size_t end, std::vector<size_t>& into) const;
