@@ -155,6 +155,9 @@ struct TextBox::Model : QObject {
         }
         text.Edit(position, removed, FromQ(inserted), soft);
         edited = {position, position + added};
+        // An edit from elsewhere, such as the context menu, is recut once it is done; one from
+        // a key already is by then.
+        QMetaObject::invokeMethod(this, &Model::Recut, Qt::QueuedConnection);
     }
 
     // The program's own edit of the selection, such as a paste: the text first, then the screen.

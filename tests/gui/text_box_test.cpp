@@ -563,6 +563,32 @@ TEST_F(FormsTest, EditingAcrossASoftBreakChangesOnlyTheCharacters) {
     }
 }
 
+// The context menu's edits leave the breaks as they are too: a hard break joined to a piece after
+// a soft one is still hard when deleted and brought back.
+TEST_F(FormsTest, MenuEditsAcrossASoftBreakKeepTheOtherBreaks) {
+    TestForm& f = *Win;
+    ShowActive(f);
+    QPlainTextEdit* edit = EditOf(f.Txt, f);
+    f.Txt.SetFocus();
+    const std::u16string text = u"前\r\n" + std::u16string(kLong + 1000, u'あ');
+    f.Txt.SetText(text);
+    const int32_t cut = edit->document()->findBlockByNumber(2).position() - 1 + 1;
+    f.Txt.SetSelStart(3);  // from the start of a line the document joins to the next
+    f.Txt.SetSelLength(cut + 7);
+    std::unique_ptr<QMenu> menu(edit->createStandardContextMenu());
+    QAction* remove = menu->findChild<QAction*>(QStringLiteral("edit-delete"));
+    ASSERT_TRUE(remove);
+    remove->trigger();
+    QCoreApplication::processEvents();
+    const std::u16string left = text.substr(0, 3) + text.substr(size_t(cut) + 10);
+    ASSERT_EQ(f.Txt.Text(), left);
+    f.Txt.SetSelStart(3);
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    EXPECT_EQ(f.Txt.Text(), u"前" + left.substr(3));
+    QTest::keyClick(edit, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(f.Txt.Text(), left);
+}
+
 // A long line pasted or typed is cut as it comes; undo and redo give back the text exactly.
 TEST_F(FormsTest, ALongLinePastedOrTypedIsCutAndUndoesExactly) {
     TestForm& f = *Win;
