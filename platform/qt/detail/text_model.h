@@ -62,7 +62,7 @@ class TextModel {
         size_t cut = 0;      // the soft breaks before it
     };
     Place Locate(int32_t display) const;
-    size_t UnitLength(size_t p) const;  // program units of the display character at p
+    size_t UnitLength(size_t p) const;          // program units of the display character at p
     size_t NextCr(size_t p, size_t end) const;  // the first CR in [p, end), or end
     bool MayCutBefore(size_t p) const;
     void Cut();
