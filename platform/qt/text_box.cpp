@@ -195,23 +195,36 @@ struct TextBox::Model : QObject {
         }
         const auto [from, to] = *edited;
         edited.reset();
+        if (!text.CutsLongParagraphs()) {
+            return;
+        }
+        const bool lineStartWrong = LineStartWrong(from);
+        const TextModel::Recut recut = text.CutAround(from, to);
+        if (!lineStartWrong && recut.removed == 0 && recut.shown.empty()) {
+            return;  // the edit's step of undo stays as it is, free to merge with the next
+        }
         updating = true;
         QTextCursor c(edit->document());
         c.joinPreviousEditBlock();
         KeepLineStart(from);
-        ApplyRecut(text.CutAround(from, to));
+        ApplyRecut(recut);
         c.endEditBlock();
         updating = false;
     }
 
     // Where the document joins two blocks it may keep either one's format: the joined block's
     // says what breaks before it.
-    void KeepLineStart(int display) {
+    bool LineStartWrong(int display) const {
         QTextCursor c(edit->document());
         c.setPosition(display);
-        const bool soft = text.LineAfterSoftBreak(display);
-        if (AfterSoftBreak(c.block()) != soft) {
-            c.setBlockFormat(BreakFormat(soft));
+        return AfterSoftBreak(c.block()) != text.LineAfterSoftBreak(display);
+    }
+
+    void KeepLineStart(int display) {
+        if (LineStartWrong(display)) {
+            QTextCursor c(edit->document());
+            c.setPosition(display);
+            c.setBlockFormat(BreakFormat(!AfterSoftBreak(c.block())));
         }
     }
 
