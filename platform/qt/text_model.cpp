@@ -193,18 +193,20 @@ bool TextModel::LineAfterSoftBreak(int32_t display) const {
 
 std::vector<int32_t> TextModel::SoftBreaks() const {
     std::vector<int32_t> out;
-    int32_t d = 0;
-    size_t cut = 0;
-    for (size_t p = 0; cut < cuts_.size();) {
-        if (cuts_[cut] <= p) {
-            out.push_back(d++);
-            ++cut;
-        } else if (p < text_.size()) {
-            p += UnitLength(p);
-            ++d;
-        } else {
-            break;
+    size_t d = 0;
+    size_t p = 0;
+    for (const size_t cut : cuts_) {
+        const size_t stop = std::min(cut, text_.size());
+        while (p < stop) {
+            const size_t r = NextCr(p, stop);
+            d += r - p;
+            p = r;
+            if (p < stop) {
+                p += UnitLength(p);
+                ++d;
+            }
         }
+        out.push_back(int32_t(d++));
     }
     return out;
 }
@@ -212,17 +214,25 @@ std::vector<int32_t> TextModel::SoftBreaks() const {
 std::u16string TextModel::DisplayText() const {
     std::u16string out;
     out.reserve(text_.size() + cuts_.size());
-    size_t cut = 0;
-    for (size_t p = 0; p < text_.size(); p += UnitLength(p)) {
-        for (; cut < cuts_.size() && cuts_[cut] <= p; ++cut) {
-            if (cuts_[cut] == p) {
+    size_t p = 0;
+    for (size_t cut = 0;; ++cut) {
+        const size_t limit = cut < cuts_.size() ? std::min(cuts_[cut], text_.size()) : text_.size();
+        while (p < limit) {
+            const size_t r = NextCr(p, limit);
+            out.append(text_, p, r - p);  // a lone LF is a break as it is
+            p = r;
+            if (p < limit) {
                 out += kBreak;
+                p += UnitLength(p);
             }
         }
-        const char16_t c = text_[p];
-        out += IsBreak(c) ? kBreak : c;
+        if (cut == cuts_.size()) {
+            return out;
+        }
+        if (cuts_[cut] == p && p < text_.size()) {
+            out += kBreak;
+        }
     }
-    return out;
 }
 
 int32_t TextModel::DisplayLength() const {
@@ -258,7 +268,7 @@ TextModel::Place TextModel::Locate(int32_t display) const {
             continue;
         }
         const size_t limit = at.cut < cuts_.size() ? cuts_[at.cut] : text_.size();
-        const size_t stop = std::min(limit, at.program + left);
+        const size_t stop = std::min({limit, at.program + left, text_.size()});
         const size_t r = NextCr(at.program, stop);
         left -= r - at.program;
         at.program = r;
