@@ -128,6 +128,7 @@ struct TextBox::Model : QObject {
         c.endEditBlock();
         doc->setUndoRedoEnabled(undo);
         updating = false;
+        edited.reset();  // a new text: nothing of the old one to recut
     }
 
     // The screen's edit, in display positions; the document reports it after the fact.
