@@ -355,12 +355,22 @@ void TextModel::Edit(int32_t display, int32_t removed, std::u16string_view inser
         ++tail;
     }
     std::u16string piece;
+    // A lone CR and a lone LF brought together would read as one CR LF: the CR becomes a pair.
+    const auto endsInCr = [&] {
+        return piece.empty() ? start > 0 && text_[start - 1] == u'\r' : piece.back() == u'\r';
+    };
+    const auto add = [&](std::u16string_view part) {
+        if (!part.empty() && part[0] == u'\n' && endsInCr()) {
+            piece += u'\n';
+        }
+        piece += part;
+    };
     std::vector<size_t> kept;  // soft breaks kept or made, as program positions
     auto keep = [&](std::u16string_view old) {
         if (old.empty()) {
             kept.push_back(start + piece.size());
         }
-        piece += old;
+        add(old);
     };
     for (size_t i = 0; i < head; ++i) {
         keep(old[i]);
@@ -376,6 +386,9 @@ void TextModel::Edit(int32_t display, int32_t removed, std::u16string_view inser
     }
     for (size_t i = old.size() - tail; i < old.size(); ++i) {
         keep(old[i]);
+    }
+    if (end < text_.size() && text_[end] == u'\n' && endsInCr()) {
+        piece += u'\n';
     }
     text_.replace(start, end - start, piece);
     for (size_t i = cut; i < cuts_.size(); ++i) {

@@ -117,12 +117,23 @@ TEST_F(FormsTest, ScreenEditsMapBackToTheProgramText) {
         {u"a\rb", 0, 3, u"b", u"b"},
         {u"a\rb", 0, 3, u"", u""},
         {u"a\rb", 0, 3, u"\n", u"\r\n"},
+        // A lone CR and a lone LF brought together stay two breaks.
+        {u"a\rb\nc", 2, 1, u"", u"a\r\n\nc"},
+        {u"a\rb\nc", 0, 5, u"a\n\nc", u"a\r\n\nc"},
+        {u"a\rb\nc", 2, 1, u"x", u"a\rx\nc"},
+        {u"\rb\n", 1, 1, u"", u"\r\n\n"},
     };
     for (const Case& c : cases) {
         forms_detail::TextModel model;
         model.SetText(c.before);
         model.Edit(c.at, c.removed, c.inserted);
         EXPECT_EQ(model.Text(), c.after)
+            << "at " << c.at << " of " << QString::fromUtf16(c.before).toStdString();
+        // As many breaks as the screen shows.
+        std::u16string shown = model.DisplayText();
+        forms_detail::TextModel before;
+        before.SetText(c.before);
+        EXPECT_EQ(shown, before.DisplayText().replace(size_t(c.at), size_t(c.removed), c.inserted))
             << "at " << c.at << " of " << QString::fromUtf16(c.before).toStdString();
     }
 }
