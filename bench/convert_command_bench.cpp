@@ -1,8 +1,9 @@
 // The convert command of the main window on a large input: from the click to the result shown in
-// the result window, the history file written; and typing into a large input. Offscreen windows,
-// a program folder of its own.
+// the result window, the history file written; and typing and pasting into a large input.
+// Offscreen windows, a program folder of its own.
 
 #include <QApplication>
+#include <QClipboard>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
@@ -85,8 +86,9 @@ void BM_ConvertCommandReadingKanji(benchmark::State& state) {
     ConvertCommand(state, true);
 }
 
-// One character typed at the end of an input box that holds state.range(0) KiB in lines of
-// state.range(1) units, until it is painted.
+// One character typed into an input box that holds state.range(0) KiB in lines of
+// state.range(1) units (0: one line), at its end or with state.range(2) in its middle, until it
+// is painted.
 void BM_TypeIntoLargeInput(benchmark::State& state) {
     QTemporaryDir folder;
     recording::GiveProgramFolder(folder.path().toStdU16String());
@@ -98,7 +100,8 @@ void BM_TypeIntoLargeInput(benchmark::State& state) {
     main.TxtMain.SetText(SampleText(size_t(state.range(0)) * 1024 / 2, size_t(state.range(1))));
     auto* box = forms_detail::ImplOf(main).window->findChild<QPlainTextEdit*>();
     box->setFocus();
-    main.TxtMain.SetSelStart(int32_t(main.TxtMain.Text().size()));
+    const int32_t length = int32_t(main.TxtMain.Text().size());
+    main.TxtMain.SetSelStart(state.range(2) != 0 ? length / 2 : length);
     QCoreApplication::processEvents();
     for (auto _ : state) {
         QKeyEvent press(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
@@ -110,6 +113,38 @@ void BM_TypeIntoLargeInput(benchmark::State& state) {
     Forms::アルベドめいん.Unload();
     QCoreApplication::processEvents();
     recording::Reset();
+}
+
+// state.range(0) KiB in lines of state.range(1) units (0: one line) pasted into an empty input
+// box, until it is painted.
+void BM_PasteIntoInput(benchmark::State& state) {
+    QTemporaryDir folder;
+    forms_testing::SetAppPath(folder.path().toStdU16String());
+    forms_detail::SetCommandLine({});
+    win32_testing::SetAnimationDuration(0);
+
+    auto& main = *Forms::アルベドめいん;
+    main.Show();
+    const std::u16string text =
+        SampleText(size_t(state.range(0)) * 1024 / 2, size_t(state.range(1)));
+    QGuiApplication::clipboard()->setText(QString::fromStdU16String(text));
+    auto* box = forms_detail::ImplOf(main).window->findChild<QPlainTextEdit*>();
+    box->setFocus();
+    for (auto _ : state) {
+        state.PauseTiming();
+        main.TxtMain.SetText(u"");
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+
+        QKeyEvent paste(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier);
+        QCoreApplication::sendEvent(box, &paste);
+        QCoreApplication::processEvents();  // laid out and painted
+    }
+    benchmark::DoNotOptimize(main.TxtMain.Text().size());
+
+    Forms::アルベドめいん.Unload();
+    QCoreApplication::processEvents();
+    forms_testing::SetAppPath(u"");
 }
 
 }  // namespace
@@ -125,6 +160,12 @@ BENCHMARK(BM_ConvertCommandReadingKanji)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 BENCHMARK(BM_TypeIntoLargeInput)
+    ->ArgNames({"KiB", "line", "middle"})
+    ->ArgsProduct({{1024}, {40, 0}, {0, 1}})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+BENCHMARK(BM_PasteIntoInput)
     ->ArgNames({"KiB", "line"})
     ->ArgsProduct({{1024}, {40, 0}})
     ->Unit(benchmark::kMillisecond)

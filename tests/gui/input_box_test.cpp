@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 
+#include "convert/albhed.h"
 #include "main_window_fixture.h"
 
 namespace {
@@ -81,6 +82,28 @@ TEST_F(InputBoxTest, DoubleClickSelectsAll) {
     QTest::mouseDClick(Input()->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
     EXPECT_EQ(main().TxtMain.SelStart(), 0);
     EXPECT_EQ(main().TxtMain.SelLength(), 10);
+}
+
+// A pasted paragraph far longer than the screen shows in pieces; typing, selecting and the
+// conversion still see the text exactly as it is.
+TEST_F(InputBoxTest, ALongPastedLineIsTypedIntoAndConvertedExactly) {
+    std::u16string line;
+    while (line.size() < 40000) {
+        line += u"あいうえお、かきくけこ。";
+    }
+    ChooseDirection(0);
+    main().TxtMain.SetText(u"");
+    Input()->setFocus();
+    QGuiApplication::clipboard()->setText(Q(line));
+    QTest::keyClick(Input(), Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClick(Input(), Qt::Key_X);
+    EXPECT_GT(Input()->document()->blockCount(), 5);
+    EXPECT_EQ(main().TxtMain.Text(), line + u"x");
+    EXPECT_EQ(main().TxtMain.SelStart(), int32_t(line.size() + 1));
+    QTest::keyClick(Input(), Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(main().TxtMain.SelLength(), int32_t(line.size() + 1));
+    ClickConvert();
+    EXPECT_EQ(result().TxtMain.Text(), ConvertText(line + u"x", 0, false));
 }
 
 // The key that converted is released where the focus went, the result window's box, as the

@@ -3,6 +3,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPlainTextEdit>
+#include <QTextBlock>
 #include <QUrl>
 
 #include <memory>
@@ -116,12 +117,23 @@ TEST_F(FormsTest, ScreenEditsMapBackToTheProgramText) {
         {u"a\rb", 0, 3, u"b", u"b"},
         {u"a\rb", 0, 3, u"", u""},
         {u"a\rb", 0, 3, u"\n", u"\r\n"},
+        // A lone CR and a lone LF brought together stay two breaks.
+        {u"a\rb\nc", 2, 1, u"", u"a\r\n\nc"},
+        {u"a\rb\nc", 0, 5, u"a\n\nc", u"a\r\n\nc"},
+        {u"a\rb\nc", 2, 1, u"x", u"a\rx\nc"},
+        {u"\rb\n", 1, 1, u"", u"\r\n\n"},
     };
     for (const Case& c : cases) {
         forms_detail::TextModel model;
         model.SetText(c.before);
         model.Edit(c.at, c.removed, c.inserted);
         EXPECT_EQ(model.Text(), c.after)
+            << "at " << c.at << " of " << QString::fromUtf16(c.before).toStdString();
+        // As many breaks as the screen shows.
+        std::u16string shown = model.DisplayText();
+        forms_detail::TextModel before;
+        before.SetText(c.before);
+        EXPECT_EQ(shown, before.DisplayText().replace(size_t(c.at), size_t(c.removed), c.inserted))
             << "at " << c.at << " of " << QString::fromUtf16(c.before).toStdString();
     }
 }
@@ -335,33 +347,96 @@ TEST_F(FormsTest, LongParagraphsAreCutOnlyWhereALineMayWrap) {
     EXPECT_EQ(model.DisplayText().size(), text.size() - 1);
 }
 
-// An edit on a cut screen: soft breaks it removes go, the others stay where they were.
+// An edit on a cut screen: soft breaks it removes go, the others stay where they were, and a
+// break the screen reports as soft (undo bringing one back) adds nothing to the text.
 TEST_F(FormsTest, ScreenEditsAcrossSoftBreaksChangeOnlyTheProgramText) {
     const std::u16string text(kLong + 1000, u'あ');
     forms_detail::TextModel model;
-    model.SetText(text);
     model.SetCutLongParagraphs(true);
+    model.SetText(text);
     const std::u16string shown = model.DisplayText();
     const int32_t cut = int32_t(shown.find(forms_detail::TextModel::kBreak));
     ASSERT_GT(cut, 0);
+    const size_t at = size_t(cut);
     struct Case {
         int32_t at, removed;
-        std::u16string inserted, after;
+        std::u16string inserted;
+        std::vector<int32_t> soft;
+        std::u16string after;
     } cases[] = {
-        {cut - 1, 3, u"い", text.substr(0, size_t(cut) - 1) + u"い" + text.substr(size_t(cut) + 1)},
-        {cut, 1, u"", text},    // the soft break alone
-        {cut, 1, u"\n", text},  // reported again, unchanged
-        {cut + 1, 0, u"\n", text.substr(0, size_t(cut)) + u"\r\n" + text.substr(size_t(cut))},
-        {0, int32_t(shown.size()), shown, text},  // all of it, unchanged
+        {cut - 1, 3, u"い", {}, text.substr(0, at - 1) + u"い" + text.substr(at + 1)},
+        {cut, 1, u"", {}, text},     // the soft break alone
+        {cut, 1, u"\n", {0}, text},  // reported again, unchanged
+        {cut, 1, u"\n", {}, text.substr(0, at) + u"\r\n" + text.substr(at)},  // made hard
+        {cut + 1, 0, u"\n", {}, text.substr(0, at) + u"\r\n" + text.substr(at)},
+        {cut + 1, 0, u"\n", {0}, text},  // a second soft break
+        {cut - 1, 3, u"あ\nい", {1}, text.substr(0, at) + u"い" + text.substr(at + 1)},
+        {cut - 1, 3, u"あ\nい", {}, text.substr(0, at) + u"\r\nい" + text.substr(at + 1)},
+        {0, int32_t(shown.size()), shown, {cut}, text},  // all of it, unchanged
+        {0, int32_t(shown.size()), shown, {}, text.substr(0, at) + u"\r\n" + text.substr(at)},
     };
     for (const Case& c : cases) {
         model.SetText(text);
-        model.Edit(c.at, c.removed, c.inserted);
-        EXPECT_EQ(model.Text(), c.after) << c.at;
-        // The model shows what the screen holds.
-        EXPECT_EQ(model.DisplayText(), shown.substr(0, size_t(c.at)) + c.inserted +
-                                           shown.substr(size_t(c.at + c.removed)))
+        model.Edit(c.at, c.removed, c.inserted, c.soft);
+        EXPECT_EQ(model.Text() == c.after, true) << c.at << " " << c.soft.size();
+        // The model shows what the screen holds, its soft breaks where the screen has them.
+        EXPECT_EQ(model.DisplayText() == shown.substr(0, size_t(c.at)) + c.inserted +
+                                             shown.substr(size_t(c.at + c.removed)),
+                  true)
             << c.at;
+        std::vector<int32_t> soft;
+        for (const int32_t i : c.soft) {
+            soft.push_back(c.at + i);
+        }
+        for (const int32_t b : model.SoftBreaks()) {
+            if (b < c.at) {
+                soft.insert(soft.begin(), b);
+            } else if (b >= c.at + int32_t(c.inserted.size())) {
+                soft.push_back(b);
+            }
+        }
+        EXPECT_EQ(model.SoftBreaks(), soft) << c.at;
+    }
+}
+
+// After an edit a paragraph grown too long is cut where it may wrap, and a soft break left at
+// the edge of a paragraph or beside another goes: the screen's change is only that.
+TEST_F(FormsTest, RecutAfterAnEditTouchesOnlyTheSoftBreaks) {
+    const std::u16string shortText = Paragraph(kLong - 10);
+    const std::u16string longText(kLong + 1000, u'あ');
+    struct Case {
+        const char* name;
+        std::u16string text;
+        int32_t at, removed;
+        std::u16string inserted;
+        size_t breaksAfter;  // soft breaks once recut
+    } cases[] = {
+        {"grown past the length that is cut", shortText, int32_t(shortText.size()), 0,
+         std::u16string(20, u'か'), 1},
+        {"still short", shortText, 0, 0, u"か", 0},
+        {"a hard break before the soft one", longText, int32_t(kBlock), 0, u"\n", 0},
+        {"a hard break after the soft one", longText, int32_t(kBlock) + 1, 0, u"\n", 0},
+        {"the piece after it deleted", longText, int32_t(kBlock) + 1,
+         int32_t(longText.size() - kBlock), u"", 0},
+        {"a paragraph pasted", u"前後", 1, 0, std::u16string(5 * kBlock, u'ん'), 4},
+    };
+    for (const Case& c : cases) {
+        forms_detail::TextModel model;
+        model.SetCutLongParagraphs(true);
+        model.SetText(c.text);
+        model.Edit(c.at, c.removed, c.inserted);
+        const std::u16string program = model.Text();
+        std::u16string screen = model.DisplayText();
+        const auto recut = model.CutAround(c.at, c.at + int32_t(c.inserted.size()));
+        screen.replace(size_t(recut.display), size_t(recut.removed), recut.shown);
+        EXPECT_EQ(model.Text() == program, true) << c.name;
+        EXPECT_EQ(model.DisplayText() == screen, true) << c.name;
+        EXPECT_EQ(model.SoftBreaks().size(), c.breaksAfter) << c.name;
+        for (const int32_t i : recut.softBreaks) {
+            EXPECT_EQ(recut.shown[size_t(i)], forms_detail::TextModel::kBreak) << c.name;
+        }
+        const auto again = model.CutAround(0, model.DisplayLength());
+        EXPECT_TRUE(again.removed == 0 && again.shown.empty()) << c.name;
     }
 }
 
@@ -373,7 +448,7 @@ TEST_F(FormsTest, LockedBoxShowsALongParagraphInPiecesButKeepsItsText) {
     QPlainTextEdit* edit = EditOf(f.Txt, f);
     const std::u16string text = LongParagraphs();
     f.Txt.SetText(text);
-    EXPECT_EQ(edit->document()->blockCount(), 3);
+    EXPECT_EQ(edit->document()->blockCount(), 3 + 5);
     f.Txt.SetSelStart(100);
     f.Txt.SetSelLength(5 * kBlock);
     f.Txt.SetLocked(true);
@@ -395,12 +470,185 @@ TEST_F(FormsTest, LockedBoxShowsALongParagraphInPiecesButKeepsItsText) {
     EXPECT_EQ(f.Txt.SelLength(), int32_t(text.size()));
     QTest::keyClick(edit, Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(clipboard->text().toStdU16String(), text);
-    // Set while locked, and once editable again one paragraph is one block.
+    // Set while locked, and editable again.
     f.Txt.SetText(u"前" + text);
     EXPECT_EQ(edit->document()->blockCount(), 3 + 5);
     f.Txt.SetLocked(false);
-    EXPECT_EQ(edit->document()->blockCount(), 3);
+    EXPECT_EQ(edit->document()->blockCount(), 3 + 5);
     EXPECT_EQ(f.Txt.Text(), u"前" + text);
+}
+
+// The first soft break of a box's screen: its program position, the same as its display one.
+int32_t FirstSoftBreak(QPlainTextEdit* edit) {
+    return edit->document()->findBlockByNumber(1).position() - 1;
+}
+
+void PutCursor(QPlainTextEdit* edit, int display) {
+    QTextCursor c = edit->textCursor();
+    c.setPosition(display);
+    edit->setTextCursor(c);
+}
+
+// Keys at a soft break act on the characters around it, as at any place where a line wraps; an
+// undo never leaves a soft break in the text or loses a character.
+TEST_F(FormsTest, EditingAcrossASoftBreakChangesOnlyTheCharacters) {
+    TestForm& f = *Win;
+    ShowActive(f);
+    QPlainTextEdit* edit = EditOf(f.Txt, f);
+    const std::u16string text = LongParagraphs();
+    f.Txt.SetText(text);
+    f.Txt.SetFocus();
+    const int32_t cut = FirstSoftBreak(edit);
+    const size_t at = size_t(cut);
+    ASSERT_GT(cut, 0);
+    auto with = [&](size_t from, size_t removed, std::u16string_view put) {
+        return text.substr(0, from) + std::u16string(put) + text.substr(from + removed);
+    };
+    auto blocks = [&] { return edit->document()->blockCount(); };
+
+    // Typed at the start of the piece after it, then Backspace twice: the second takes the
+    // character before the break.
+    PutCursor(edit, cut + 1);
+    EXPECT_EQ(f.Txt.SelStart(), cut);
+    QTest::keyClick(edit, Qt::Key_X);
+    EXPECT_EQ(f.Txt.Text(), with(at, 0, u"x"));
+    EXPECT_EQ(f.Txt.SelStart(), cut + 1);
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    EXPECT_EQ(f.Txt.Text(), with(at - 1, 1, u""));
+    EXPECT_EQ(f.Txt.SelStart(), cut - 1);
+    EXPECT_EQ(blocks(), 8);
+    f.Txt.SetText(text);
+
+    // Delete at the end of the piece before it takes the character after the break.
+    PutCursor(edit, cut);
+    QTest::keyClick(edit, Qt::Key_Delete);
+    EXPECT_EQ(f.Txt.Text(), with(at, 1, u""));
+    f.Txt.SetText(text);
+
+    // The arrows pass the break as one more place between two characters: none.
+    f.Txt.SetSelStart(cut - 1);
+    for (int32_t expected : {cut, cut + 1}) {
+        QTest::keyClick(edit, Qt::Key_Right);
+        EXPECT_EQ(f.Txt.SelStart(), expected);
+    }
+    for (int32_t expected : {cut, cut - 1}) {
+        QTest::keyClick(edit, Qt::Key_Left);
+        EXPECT_EQ(f.Txt.SelStart(), expected);
+    }
+    QTest::keyClick(edit, Qt::Key_Right, Qt::ShiftModifier);
+    QTest::keyClick(edit, Qt::Key_Right, Qt::ShiftModifier);
+    EXPECT_EQ(f.Txt.SelLength(), 2);
+    QTest::keyClick(edit, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text().toStdU16String(), text.substr(at - 1, 2));
+
+    // A selection across it replaced, undone and redone.
+    f.Txt.SetSelStart(cut - 2);
+    f.Txt.SetSelLength(4);
+    QTest::keyClick(edit, Qt::Key_Y);
+    EXPECT_EQ(f.Txt.Text(), with(at - 2, 4, u"y"));
+    QTest::keyClick(edit, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(f.Txt.Text(), text);
+    EXPECT_EQ(blocks(), 8);
+    QTest::keyClick(edit, Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(f.Txt.Text(), with(at - 2, 4, u"y"));
+    QTest::keyClick(edit, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(f.Txt.Text(), text);
+
+    // A line break typed on either side takes the soft break's place: no empty line.
+    for (int side : {0, 1}) {
+        f.Txt.SetText(text);
+        PutCursor(edit, cut + side);
+        QTest::keyClick(edit, Qt::Key_Return);
+        EXPECT_EQ(f.Txt.Text(), with(at, 0, u"\r\n")) << side;
+        EXPECT_EQ(f.Txt.SelStart(), cut + 2) << side;
+        EXPECT_EQ(blocks(), 8) << side;
+        EXPECT_EQ(edit->document()->findBlockByNumber(1).length(), int(kBlock) + 1) << side;
+        QTest::keyClick(edit, Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_EQ(f.Txt.Text(), text) << side;
+        EXPECT_EQ(blocks(), 8) << side;
+        QTest::keyClick(edit, Qt::Key_Y, Qt::ControlModifier);
+        EXPECT_EQ(f.Txt.Text() == with(at, 0, u"\r\n"), true)
+            << side << " " << f.Txt.Text().size() << " " << text.size() << " "
+            << f.Txt.Text().find(u'\r') << " " << at << " " << blocks();
+    }
+}
+
+// The context menu's edits leave the breaks as they are too: a hard break joined to a piece after
+// a soft one is still hard when deleted and brought back.
+TEST_F(FormsTest, MenuEditsAcrossASoftBreakKeepTheOtherBreaks) {
+    TestForm& f = *Win;
+    ShowActive(f);
+    QPlainTextEdit* edit = EditOf(f.Txt, f);
+    f.Txt.SetFocus();
+    const std::u16string text = u"前\r\n" + std::u16string(kLong + 1000, u'あ');
+    f.Txt.SetText(text);
+    const int32_t cut = edit->document()->findBlockByNumber(2).position() - 1 + 1;
+    f.Txt.SetSelStart(3);  // from the start of a line the document joins to the next
+    f.Txt.SetSelLength(cut + 7);
+    std::unique_ptr<QMenu> menu(edit->createStandardContextMenu());
+    QAction* remove = menu->findChild<QAction*>(QStringLiteral("edit-delete"));
+    ASSERT_TRUE(remove);
+    remove->trigger();
+    QCoreApplication::processEvents();
+    const std::u16string left = text.substr(0, 3) + text.substr(size_t(cut) + 10);
+    ASSERT_EQ(f.Txt.Text(), left);
+    f.Txt.SetSelStart(3);
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    EXPECT_EQ(f.Txt.Text(), u"前" + left.substr(3));
+    QTest::keyClick(edit, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(f.Txt.Text(), left);
+}
+
+// A long line pasted or typed is cut as it comes; undo and redo give back the text exactly.
+TEST_F(FormsTest, ALongLinePastedOrTypedIsCutAndUndoesExactly) {
+    TestForm& f = *Win;
+    ShowActive(f);
+    QPlainTextEdit* edit = EditOf(f.Txt, f);
+    f.Txt.SetFocus();
+    f.Txt.SetText(u"前\r後");
+    f.Txt.SetSelStart(1);
+    const std::u16string line = Paragraph(40 * kBlock);
+    QGuiApplication::clipboard()->setText(QString::fromStdU16String(line + u"\r\n末"));
+    QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+    const std::u16string pasted = u"前" + line + u"\r\n末\r後";
+    EXPECT_EQ(f.Txt.Text(), pasted);
+    EXPECT_EQ(f.Txt.SelStart(), int32_t(1 + line.size() + 3)) << line.size();
+    const int pieces = edit->document()->blockCount();
+    EXPECT_GT(pieces, 40);
+    for (QTextBlock b = edit->document()->begin(); b.isValid(); b = b.next()) {
+        EXPECT_LE(size_t(b.length()), kBlock + kBlock / 2 + 1);
+    }
+    QTest::keyClick(edit, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(f.Txt.Text(), u"前\r後");
+    EXPECT_EQ(edit->document()->blockCount(), 2);
+    QTest::keyClick(edit, Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(f.Txt.Text(), pasted);
+    EXPECT_EQ(edit->document()->blockCount(), pieces);
+    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(edit, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text().toStdU16String(), pasted);
+
+    // Typed past the length that is cut: the run of typing undoes in steps split where the
+    // paragraph was cut, each of them a change of the text.
+    const std::u16string start(kLong - 2, u'か');
+    f.Txt.SetText(start);
+    f.Txt.SetSelStart(int32_t(start.size()));
+    for (int i = 0; i < 4; ++i) {
+        QTest::keyClick(edit, Qt::Key_A);
+    }
+    EXPECT_EQ(f.Txt.Text(), start + u"aaaa");
+    EXPECT_EQ(edit->document()->blockCount(), 2);
+    EXPECT_EQ(f.Txt.SelStart(), int32_t(start.size() + 4));
+    struct Step {
+        std::u16string text;
+        int blocks;
+    } steps[] = {{start + u"aaa", 2}, {start + u"aa", 1}, {start, 1}};
+    for (const Step& step : steps) {
+        QTest::keyClick(edit, Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_EQ(f.Txt.Text(), step.text);
+        EXPECT_EQ(edit->document()->blockCount(), step.blocks);
+    }
 }
 
 // Without wrapping a soft break would show as a line of its own.
