@@ -119,9 +119,9 @@ void BM_TypeIntoLargeInput(benchmark::State& state) {
 // box, until it is painted.
 void BM_PasteIntoInput(benchmark::State& state) {
     QTemporaryDir folder;
-    forms_testing::SetAppPath(folder.path().toStdU16String());
-    forms_detail::SetCommandLine({});
-    win32_testing::SetAnimationDuration(0);
+    recording::GiveProgramFolder(folder.path().toStdU16String());
+    recording::GiveCommandLine({});
+    recording::GiveAnimationDuration(0);
 
     auto& main = *Forms::アルベドめいん;
     main.Show();
@@ -144,7 +144,7 @@ void BM_PasteIntoInput(benchmark::State& state) {
 
     Forms::アルベドめいん.Unload();
     QCoreApplication::processEvents();
-    forms_testing::SetAppPath(u"");
+    recording::Reset();
 }
 
 }  // namespace
