@@ -18,9 +18,10 @@ int BoxValueOf(const Menu& item) {
 
 // Only these two spellings name a program; "Exe" is loaded like any other text file.
 bool NamesProgram(const std::filesystem::path& path) {
-    const std::string& name = path.native();
-    const std::string tail = name.substr(name.size() < 3 ? 0 : name.size() - 3);
-    return tail == "exe" || tail == "EXE";
+    const std::filesystem::path::string_type& name = path.native();
+    const std::filesystem::path tail = name.substr(name.size() < 3 ? 0 : name.size() - 3);
+    return tail.native() == std::filesystem::path("exe").native() ||
+           tail.native() == std::filesystem::path("EXE").native();
 }
 
 }  // namespace
