@@ -39,7 +39,7 @@ int RunProgram(int, char**, const std::function<void()>& start) {
         while (GetMessageW(&msg, nullptr, 0, 0) > 0) {
             TranslateMessage(&msg);
             DispatchMessageW(&msg);
-            DestroyUnloadedForms();
+            DestroyBuried();
         }
     }
     DestroyAllForms();

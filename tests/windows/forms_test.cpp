@@ -26,7 +26,7 @@ void Pump() {
         TranslateMessage(&msg);
         DispatchMessageW(&msg);
     }
-    forms_detail::DestroyUnloadedForms();
+    forms_detail::DestroyBuried();
 }
 
 template <class Condition>
@@ -127,6 +127,17 @@ TEST_F(FormsTest, MeasuresAreTwipsOfTheLogicalDpiAndTheOuterSizeHoldsFrameAndMen
     GetWindowRect(hwnd, &outer);
     EXPECT_EQ(outer.left, ToPixels(300));
     EXPECT_EQ(outer.right - outer.left, ToPixels(6930));
+}
+
+TEST_F(FormsTest, ASizeSetInLoadRaisesResizeAndTheFirstShowingOneMore) {
+    frmSample& f = *Sample;
+    g_log.clear();
+    f.SetHeight(f.Height() + 300);
+    EXPECT_EQ(g_log, Log{"Resize"});
+    EXPECT_EQ(f.ScaleHeight(), 1800 + 300);
+    f.Show();
+    Pump();
+    EXPECT_EQ(g_log, (Log{"Resize", "Resize", "Activate"}));
 }
 
 TEST_F(FormsTest, FirstShowingRaisesResizeThenActivate) {
