@@ -1,14 +1,9 @@
 #include "resources/menu_hints.h"
 
 std::vector<std::pair<int, std::u16string>> MenuHints() {
+#define MENU_HINT(number, text) {number, u"" text},
     return {
-        {102, u"履歴ウィンドウの表示を行います。"},
-        {104, u"ウィンドウを閉じます。"},
-        {106, u"結果ウィンドウ表示のアニメーションの設定を行います。"},
-        {107, u"ウィンドウを常に手前に表示する設定を行います。"},
-        {108, u"常駐する設定を行います。"},
-        {109, u"カタカナの変換（日→ア）やひらがなの変換（ア→日）を行うように設定。"},
-        {110, u"前回終了時のメインウィンドウの位置とサイズを保持します。"},
-        {112, u"バージョン情報を表示します。"},
+#include "resources/menu_hints.inc"
     };
+#undef MENU_HINT
 }

@@ -10,7 +10,7 @@
 #include <memory>
 #include <vector>
 
-#include "platform/qt/detail/notify_record.h"
+#include "platform/forms/detail/notify_record.h"
 
 class QMenu;
 
