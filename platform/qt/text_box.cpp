@@ -11,7 +11,7 @@
 
 #include "platform/qt/detail/native.h"
 #include "platform/qt/detail/qt_bridge.h"
-#include "platform/qt/detail/text_model.h"
+#include "platform/forms/detail/text_model.h"
 
 using namespace forms_detail;
 

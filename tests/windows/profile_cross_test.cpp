@@ -1,4 +1,5 @@
-// Our profile functions against the system's own (kernel32's, here Wine's) on the same files:
+// The Linux build's profile functions (profile.cpp, built into this test; the Windows program
+// calls kernel32's) against the system's own (here Wine's) on the same files:
 // every query on every file, and every change to every file, must come out the same, bar the
 // differences written down below. Wine writes a changed file back whole in a form of its own
 // (no blanks around names, "=" and brackets), where Windows changes only the line it sets as
@@ -10,7 +11,8 @@
 #include <string>
 
 #include "platform/profile/profile.h"
-#include "system_profile.h"
+#include "platform/profile/system_profile.h"
+#include "this_process.h"
 
 namespace fs = std::filesystem;
 
