@@ -292,6 +292,13 @@ TEST_F(ControlsTest, FramePlacesItsControlsFromItsCorner) {
     EXPECT_EQ(ToTwips(r.left), 150);
     EXPECT_EQ(ToTwips(r.top), 300);
     EXPECT_EQ(form.Frame1.Caption(), u"設定");
+    // Its inside is painted, below its controls too.
+    RedrawWindow(frame, nullptr, nullptr, RDW_ERASE | RDW_INVALIDATE | RDW_UPDATENOW);
+    HDC dc = GetDC(frame);
+    const COLORREF inside =
+        GetPixel(dc, forms_detail::ToPixels(1000), forms_detail::ToPixels(1200));
+    ReleaseDC(frame, dc);
+    EXPECT_EQ(inside, GetSysColor(COLOR_BTNFACE));
 }
 
 TEST_F(ControlsTest, ListBoxKeepsItsEntriesAndRaisesClickOnEveryChangeOfSelection) {
