@@ -67,7 +67,7 @@ Control::Control(Container* parent, const ControlProps& p, forms_detail::Native*
     new ControlEvents(this, hwnd);  // the window owns it: ~Control deletes it
     SendMessageW(hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(FontOf(font_)), FALSE);
     if (!toolTip_.empty()) {
-        ImplOf(*form_).AddToolTip(hwnd, toolTip_);
+        ImplOf(*form_).SetToolTip(hwnd, toolTip_);
     }
     EnableWindow(hwnd, enabled_);
     ApplyGeometry();
@@ -84,7 +84,13 @@ Control::~Control() {
     if (d.firstFocus == this) {
         d.firstFocus = nullptr;
     }
+    if (d.focusWhenActivated == this) {
+        d.focusWhenActivated = nullptr;
+    }
     HWND hwnd = ToHwnd(widget_);
+    if (!toolTip_.empty()) {
+        d.SetToolTip(hwnd, u"");  // takes its tool out
+    }
     delete ControlEvents::Of(hwnd);
     DestroyWindow(hwnd);
 }
@@ -114,7 +120,7 @@ void Control::SetEnabled(bool enabled) {
 
 void Control::SetToolTipText(std::u16string text) {
     toolTip_ = std::move(text);
-    ImplOf(*form_).AddToolTip(ToHwnd(widget_), toolTip_);
+    ImplOf(*form_).SetToolTip(ToHwnd(widget_), toolTip_);
 }
 
 void Control::SetForeColor(Colour colour) {
@@ -136,9 +142,15 @@ void Control::SetMousePointer(int pointer) {
     mousePointer_ = pointer;
 }
 
+// A hidden window's control gets the focus when the window is next activated.
 void Control::SetFocus() {
-    HWND window = ImplOf(*form_).hwnd;
-    if (IsWindowVisible(window) && GetActiveWindow() != window) {
+    Form::Impl& d = ImplOf(*form_);
+    HWND window = d.hwnd;
+    if (!IsWindowVisible(window)) {
+        d.focusWhenActivated = this;
+        return;
+    }
+    if (GetActiveWindow() != window) {
         SetForegroundWindow(window);
         SetActiveWindow(window);
     }

@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "platform/windows/detail/command_tail.h"
 #include "platform/windows/detail/form_impl.h"
 #include "platform/windows/detail/native.h"
 #include "platform/windows/detail/scale.h"
@@ -26,7 +28,7 @@ void Pump() {
         TranslateMessage(&msg);
         DispatchMessageW(&msg);
     }
-    forms_detail::DestroyUnloadedForms();
+    forms_detail::DestroyBuried();
 }
 
 template <class Condition>
@@ -127,6 +129,17 @@ TEST_F(FormsTest, MeasuresAreTwipsOfTheLogicalDpiAndTheOuterSizeHoldsFrameAndMen
     GetWindowRect(hwnd, &outer);
     EXPECT_EQ(outer.left, ToPixels(300));
     EXPECT_EQ(outer.right - outer.left, ToPixels(6930));
+}
+
+TEST_F(FormsTest, ASizeSetInLoadRaisesResizeAndTheFirstShowingOneMore) {
+    frmSample& f = *Sample;
+    g_log.clear();
+    f.SetHeight(f.Height() + 300);
+    EXPECT_EQ(g_log, Log{"Resize"});
+    EXPECT_EQ(f.ScaleHeight(), 1800 + 300);
+    f.Show();
+    Pump();
+    EXPECT_EQ(g_log, (Log{"Resize", "Resize", "Activate"}));
 }
 
 TEST_F(FormsTest, FirstShowingRaisesResizeThenActivate) {
@@ -245,6 +258,166 @@ TEST_F(FormsTest, LabelBreaksItsLinesAtEveryLineEnd) {
     GetWindowTextW(label, text, 64);
     EXPECT_EQ(std::wstring(text), L"a\r\nb\r\nc");
     EXPECT_EQ(f.StatusLbl.Caption(), u"a\nb\r\nc");
+}
+
+}  // namespace
+
+namespace {
+
+// The end of the session unloads every window as vbAppWindows; a window that refuses keeps the
+// session going.
+TEST_F(FormsTest, SessionEndUnloadsWithAppWindowsAndACancelRefusesIt) {
+    Sample->Show();
+    HWND hwnd = forms_detail::FromHandle<HWND>(Sample->hWnd());
+    Sample->keep = true;
+    g_log.clear();
+    EXPECT_EQ(SendMessageW(hwnd, WM_QUERYENDSESSION, 0, 0), FALSE);
+    SendMessageW(hwnd, WM_ENDSESSION, FALSE, 0);
+    EXPECT_TRUE(Sample.IsLoaded());
+    Sample->keep = false;
+    EXPECT_EQ(SendMessageW(hwnd, WM_QUERYENDSESSION, 0, 0), TRUE);
+    EXPECT_FALSE(Sample.IsLoaded());
+    EXPECT_EQ(g_log, (Log{"QueryUnload 2", "QueryUnload 2", "Unload"}));
+    SendMessageW(hwnd, WM_ENDSESSION, TRUE, 0);
+}
+
+std::wstring g_boxTitle, g_boxText;
+
+// Answers the message box from inside its own loop, as a person pressing OK.
+void CALLBACK PressOk(HWND, UINT, UINT_PTR id, DWORD) {
+    HWND box = FindWindowW(L"#32770", nullptr);
+    if (!box) {
+        return;
+    }
+    KillTimer(nullptr, id);
+    wchar_t text[256];
+    GetWindowTextW(box, text, 256);
+    g_boxTitle = text;
+    GetDlgItemTextW(box, 0xFFFF, text, 256);  // the prompt's static control
+    g_boxText = text;
+    SendMessageW(box, WM_COMMAND, IDOK, 0);
+}
+
+TEST(MsgBoxTest, AnEmptyTitleGivesTheProgramsAndTheAnswerIsOk) {
+    SetTimer(nullptr, 0, 20, PressOk);
+    EXPECT_EQ(MsgBox(u"いに書き込みえらー", vbCritical), vbOK);
+    EXPECT_EQ(g_boxTitle, L"もじかえっこ");
+    EXPECT_EQ(g_boxText, L"いに書き込みえらー");
+    SetTimer(nullptr, 0, 20, PressOk);
+    EXPECT_EQ(MsgBox(u"本文", vbInformation, u"えらー"), vbOK);
+    EXPECT_EQ(g_boxTitle, L"えらー");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(CommandTest, TheCommandIsWhatFollowsTheProgramsName) {
+    const struct {
+        const wchar_t* line;
+        const wchar_t* tail;
+    } cases[] = {
+        {L"mojikaekko.exe", L""},
+        {L"mojikaekko.exe  a b.txt ", L"a b.txt "},
+        {L"\"C:\\My Tools\\mojikaekko.exe\" \"C:\\文書\\a.txt\"", L"\"C:\\文書\\a.txt\""},
+        {L"\"C:\\My Tools\\mojikaekko.exe\"\tx", L"x"},
+        {L"\"unclosed quote", L""},
+        {L"", L""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(forms_detail::CommandTail(c.line), c.tail) << c.line;
+    }
+}
+
+TEST(AppTest, PathAndNameAreTheExecutables) {
+    wchar_t file[MAX_PATH];
+    GetModuleFileNameW(nullptr, file, MAX_PATH);
+    EXPECT_EQ(App.Path(), std::filesystem::path(file).parent_path());
+    EXPECT_EQ(App.SettingsFolder(), App.Path());
+    EXPECT_EQ(App.EXEName(), u"forms_test");
+}
+
+TEST(AppTest, ClipboardTextIsTheSystemsUnicodeText) {
+    ASSERT_TRUE(Clipboard.SetText(u"アルベド語\r\nkana"));
+    ASSERT_TRUE(OpenClipboard(nullptr));
+    const auto* text = static_cast<const wchar_t*>(GlobalLock(GetClipboardData(CF_UNICODETEXT)));
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(std::wstring(text), L"アルベド語\r\nkana");
+    GlobalUnlock(GetClipboardData(CF_UNICODETEXT));
+    CloseClipboard();
+    EXPECT_TRUE(Clipboard.Clear());
+    EXPECT_FALSE(IsClipboardFormatAvailable(CF_UNICODETEXT));
+}
+
+// Colours a child asks its parent for: the layout's, else the text colour that belongs on the
+// background; a transparent label's background is its window's.
+TEST_F(FormsTest, ControlsTakeTheirColoursFromTheParentsAnswer) {
+    frmSample& f = *Sample;
+    HWND hwnd = forms_detail::FromHandle<HWND>(f.hWnd());
+    HDC dc = CreateCompatibleDC(nullptr);
+    const auto ask = [&](HWND child) {
+        return reinterpret_cast<HBRUSH>(SendMessageW(hwnd, WM_CTLCOLORSTATIC,
+                                                     reinterpret_cast<WPARAM>(dc),
+                                                     reinterpret_cast<LPARAM>(child)));
+    };
+    LOGBRUSH brush;
+    GetObjectW(ask(Child(f, L"STATIC")), sizeof brush, &brush);
+    EXPECT_EQ(GetTextColor(dc), GetSysColor(COLOR_BTNTEXT));
+    EXPECT_EQ(brush.lbColor, GetSysColor(COLOR_BTNFACE));
+    f.SetBackColor(RGB(0, 0, 128));
+    GetObjectW(ask(Child(f, L"STATIC")), sizeof brush, &brush);
+    EXPECT_EQ(brush.lbColor, RGB(0, 0, 128));
+    EXPECT_EQ(GetTextColor(dc), RGB(255, 255, 255));
+    f.StatusLbl.SetForeColor(RGB(255, 0, 0));
+    ask(Child(f, L"STATIC"));
+    EXPECT_EQ(GetTextColor(dc), RGB(255, 0, 0));
+    DeleteDC(dc);
+}
+
+TEST_F(FormsTest, ALineIsDrawnOnItsWindow) {
+    frmSample& f = *Sample;
+    f.Show();
+    HWND hwnd = forms_detail::FromHandle<HWND>(f.hWnd());
+    RedrawWindow(hwnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+    HDC dc = GetDC(hwnd);
+    EXPECT_EQ(GetPixel(dc, ToPixels(2400), ToPixels(1200)), GetSysColor(COLOR_WINDOWTEXT));
+    EXPECT_EQ(GetPixel(dc, ToPixels(2400), ToPixels(1200) + 2), GetSysColor(COLOR_BTNFACE));
+    ReleaseDC(hwnd, dc);
+}
+
+class frmTabs : public Form {
+  public:
+    frmTabs() : Form({.ClientWidth = 3000, .ClientHeight = 1500}) {
+        for (CommandButton* b : {&Cmd0, &Cmd1, &Cmd2}) {
+            b->GotFocus = [b] { g_log.push_back("GotFocus " + std::to_string(b->TabIndex())); };
+            b->LostFocus = [b] { g_log.push_back("LostFocus " + std::to_string(b->TabIndex())); };
+        }
+    }
+    CommandButton Cmd1{this,
+                       {.Caption = u"1", .Top = 0, .Width = 900, .Height = 375, .TabIndex = 1}};
+    CommandButton Cmd0{this,
+                       {.Caption = u"0", .Top = 450, .Width = 900, .Height = 375, .TabIndex = 0}};
+    CommandButton Cmd2{this,
+                       {.Caption = u"2",
+                        .Top = 900,
+                        .Width = 900,
+                        .Height = 375,
+                        .TabIndex = 2,
+                        .Enabled = false}};
+};
+
+FormHandle<frmTabs> Tabs;
+
+// Tab goes by TabIndex, passing what cannot take the focus; the window's first showing focuses
+// the first.
+TEST_F(FormsTest, TabMovesTheFocusInTabIndexOrder) {
+    Tabs->Show();
+    ASSERT_TRUE(PumpUntil([] { return !g_log.empty(); }));
+    EXPECT_EQ(g_log, Log{"GotFocus 0"});
+    SendMessageW(GetFocus(), WM_KEYDOWN, VK_TAB, 0);
+    SendMessageW(GetFocus(), WM_KEYDOWN, VK_TAB, 0);
+    EXPECT_EQ(g_log, (Log{"GotFocus 0", "LostFocus 0", "GotFocus 1", "LostFocus 1", "GotFocus 0"}));
+    Tabs.Unload();
 }
 
 }  // namespace
