@@ -124,8 +124,8 @@ void Type(HWND hwnd, std::u16string_view keys) {
     }
 }
 
-// One window for all the tests, each starting from its layout's state: under Wine without a
-// window manager a shown window takes two seconds to go.
+// One window for all the tests, each starting from its layout's state: under Wine a window
+// takes a while to come and go.
 class ControlsTest : public ::testing::Test {
   protected:
     static void SetUpTestSuite() {
