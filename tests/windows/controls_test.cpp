@@ -3,11 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
 #include "hdrop.h"
 #include "platform/windows/detail/control_events.h"
+#include "platform/windows/detail/drop_target.h"
 #include "platform/windows/detail/form_impl.h"
 #include "platform/windows/detail/native.h"
 #include "platform/windows/detail/scale.h"
@@ -35,7 +37,7 @@ class Controls : public Form {
         Lst.Click = [this] { log.push_back("Lst " + std::to_string(Lst.ListIndex())); };
         Txt.OLEDragDrop = [this](const std::optional<std::vector<std::filesystem::path>>& Files,
                                  int, int, int X, int Y) {
-            drops.push_back(Files.value_or(std::vector<std::filesystem::path>{}));
+            drops.push_back(Files);
             dropAt = {X, Y};
         };
     }
@@ -87,7 +89,7 @@ class Controls : public Form {
                     .AutoSize = true,
                     .Picture = vbProgramIcon}};
     Log log;
-    std::vector<std::vector<std::filesystem::path>> drops;
+    std::vector<std::optional<std::vector<std::filesystem::path>>> drops;
     POINT dropAt{};
 };
 
@@ -244,6 +246,41 @@ TEST_F(ControlsTest, ManualDropsInsertNothingAndReportTheFiles) {
     EXPECT_EQ(form.dropAt.y, ToTwips(20));
     EXPECT_EQ(form.Txt.Text(), u"");
     EXPECT_TRUE(GetWindowLongW(edit, GWL_EXSTYLE) & WS_EX_ACCEPTFILES);
+}
+
+// A drag of any program comes through the system's drag and drop: a drop of files gives their
+// names, one of other data (a text) no list, and neither inserts anything.
+TEST_F(ControlsTest, DragAndDropOfAnyDataIsTakenAndReported) {
+    // Where the system keeps a window's registered target (Wine and Windows alike).
+    auto* target = static_cast<IDropTarget*>(GetPropW(edit, L"OleDropTargetInterface"));
+    ASSERT_TRUE(target);
+    auto dropClipboard = [&](UINT format, HANDLE data) {
+        ASSERT_TRUE(OpenClipboard(edit));
+        EmptyClipboard();
+        SetClipboardData(format, data);
+        CloseClipboard();
+        IDataObject* object = nullptr;
+        ASSERT_EQ(OleGetClipboard(&object), S_OK);
+        POINT at{40, 10};
+        ClientToScreen(edit, &at);
+        DWORD effect = DROPEFFECT_COPY | DROPEFFECT_MOVE;
+        EXPECT_EQ(target->DragEnter(object, MK_LBUTTON, {at.x, at.y}, &effect), S_OK);
+        EXPECT_EQ(effect, DWORD(DROPEFFECT_COPY));
+        EXPECT_EQ(target->Drop(object, MK_SHIFT, {at.x, at.y}, &effect), S_OK);
+        object->Release();
+    };
+    const wchar_t text[] = L"dragged text";
+    HGLOBAL copy = GlobalAlloc(GMEM_MOVEABLE, sizeof text);
+    std::memcpy(GlobalLock(copy), text, sizeof text);
+    GlobalUnlock(copy);
+    dropClipboard(CF_UNICODETEXT, copy);
+    dropClipboard(CF_HDROP, MakeDrop({L"C:\\りゅっく.txt"}));
+    ASSERT_EQ(form.drops.size(), 2u);
+    EXPECT_FALSE(form.drops[0].has_value());
+    EXPECT_EQ(form.drops[1], (std::vector<std::filesystem::path>{L"C:\\りゅっく.txt"}));
+    EXPECT_EQ(form.dropAt.x, ToTwips(40));
+    EXPECT_EQ(form.dropAt.y, ToTwips(10));
+    EXPECT_EQ(form.Txt.Text(), u"");
 }
 
 TEST_F(ControlsTest, CheckBoxRaisesClickOnEveryChangeAndShowsOnlyOneChecked) {
