@@ -93,24 +93,26 @@ class Controls : public Form {
     POINT dropAt{};
 };
 
+struct Search {
+    const Control* control;
+    HWND found = nullptr;
+};
+
+BOOL CALLBACK FindControl(HWND hwnd, LPARAM data) {
+    auto* search = reinterpret_cast<Search*>(data);
+    const ControlEvents* events = ControlEvents::Of(hwnd);
+    if (events && events->control() == search->control) {
+        search->found = hwnd;
+        return FALSE;
+    }
+    return TRUE;
+}
+
 // The system's window of a control.
 HWND WindowOf(Form& form, const Control& control) {
-    struct Search {
-        const Control* control;
-        HWND found = nullptr;
-    } search{&control};
-    EnumChildWindows(
-        forms_detail::FromHandle<HWND>(form.hWnd()),
-        [](HWND hwnd, LPARAM data) -> BOOL {
-            auto* s = reinterpret_cast<Search*>(data);
-            const ControlEvents* events = ControlEvents::Of(hwnd);
-            if (events && events->control() == s->control) {
-                s->found = hwnd;
-                return FALSE;
-            }
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&search));
+    Search search{&control};
+    EnumChildWindows(forms_detail::FromHandle<HWND>(form.hWnd()), FindControl,
+                     reinterpret_cast<LPARAM>(&search));
     return search.found;
 }
 
