@@ -321,6 +321,19 @@ TEST_F(ControlsTest, OptionButtonsOfAContainerKeepExactlyOneSelected) {
     EXPECT_EQ(form.log, (Log{"Opt 1", "Opt 0", "Other 1"}));
 }
 
+// Tab comes to a group of option buttons at its selected one, however it was selected.
+TEST_F(ControlsTest, TabComesToTheSelectedOptionButton) {
+    auto tabFrom = [&](const Control& control) {
+        SendMessageW(WindowOf(form, control), WM_KEYDOWN, VK_TAB, 0);
+        return GetFocus();
+    };
+    form.Chk.SetFocus();
+    EXPECT_EQ(tabFrom(form.Chk), WindowOf(form, form.Opt(0)));
+    EXPECT_EQ(tabFrom(form.Opt(0)), WindowOf(form, form.Lst));
+    form.Opt(1).SetValue(vbTrue);
+    EXPECT_EQ(tabFrom(form.Chk), WindowOf(form, form.Opt(1)));
+}
+
 TEST_F(ControlsTest, FramePlacesItsControlsFromItsCorner) {
     HWND frame = WindowOf(form, form.Frame1);
     HWND option = WindowOf(form, form.Opt(0));
