@@ -145,6 +145,7 @@ LRESULT ControlEvents::Handle(UINT msg, WPARAM wParam, LPARAM lParam) {
             }
             break;
         case WM_CHAR:
+        case WM_IME_CHAR:  // a character the input method composed
             if (KeyChar(wParam)) {
                 return 0;
             }

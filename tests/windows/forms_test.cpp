@@ -151,6 +151,24 @@ TEST_F(FormsTest, FirstShowingRaisesResizeThenActivate) {
     EXPECT_EQ(g_log, Log{"Resize"});  // before the setter returns
 }
 
+// Minimising and restoring each raise Resize; a state set while hidden is taken at the showing.
+TEST_F(FormsTest, WindowStateIsTheSystemsAndAHiddenWindowTakesItWhenShown) {
+    frmSample& f = *Sample;
+    f.Show();
+    g_log.clear();
+    f.SetWindowState(vbMinimized);
+    EXPECT_EQ(f.WindowState(), vbMinimized);
+    f.SetWindowState(vbNormal);
+    EXPECT_EQ(f.WindowState(), vbNormal);
+    EXPECT_EQ(std::count(g_log.begin(), g_log.end(), "Resize"), 2);
+    f.Hide();
+    f.SetWindowState(vbMinimized);
+    EXPECT_EQ(f.WindowState(), vbMinimized);
+    EXPECT_FALSE(f.Visible());
+    f.Show();
+    EXPECT_TRUE(IsIconic(forms_detail::FromHandle<HWND>(f.hWnd())));
+}
+
 TEST_F(FormsTest, QueryUnloadCancelKeepsTheWindowAndTheCloseBoxSaysSo) {
     Sample->Show();
     Sample->keep = true;
@@ -244,7 +262,8 @@ TEST_F(FormsTest, EscAnywhereClicksTheCancelButtonAndKeyCodeZeroKeepsTheCharacte
     };
     SendMessageW(button, WM_KEYDOWN, 'A', 0);
     SendMessageW(button, WM_CHAR, 'a', 0);
-    EXPECT_EQ(keys, (Log{"KeyDown 65", "KeyPress 97"}));
+    SendMessageW(button, WM_IME_CHAR, u'あ', 0);
+    EXPECT_EQ(keys, (Log{"KeyDown 65", "KeyPress 97", "KeyPress " + std::to_string(u'あ')}));
 }
 
 TEST_F(FormsTest, LabelBreaksItsLinesAtEveryLineEnd) {
