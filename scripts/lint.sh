@@ -99,7 +99,8 @@ fi
 
 # --- clang-tidy -----------------------------------------------------------------------------
 program='^(app|cli|convert|forms|modules|platform|reading)/.*\.cpp$'
-windows_only='_windows\.cpp$'  # built by the Windows build alone: no compile command here
+# Built by the Windows build alone: no compile command here.
+windows_only='_windows\.cpp$|^platform/windows/'
 if $all; then
     mapfile -t tidy < <(git ls-files | grep -E "$program" | grep -vE "$windows_only")
 else
