@@ -25,10 +25,19 @@ fi
 export LC_ALL=ja_JP.UTF-8
 WINEPREFIX=$(mktemp -d "${TMPDIR:-/tmp}/moji-wine.XXXXXX")
 export WINEPREFIX
-# No Mono or Gecko to offer, no debug chatter, no window.
+# No Mono or Gecko to offer, no debug chatter.
 export WINEDLLOVERRIDES="mscoree,mshtml=" WINEDEBUG=-all
-unset DISPLAY WAYLAND_DISPLAY
-trap 'wineserver -k || true; rm -rf "$WINEPREFIX"' EXIT
+unset WAYLAND_DISPLAY
+xvfb=
+trap 'wineserver -k || true; [ -z "$xvfb" ] || kill "$xvfb"; rm -rf "$WINEPREFIX"' EXIT
+# Wine makes windows only on a display: an Xvfb of this run's own, on a display it finds free,
+# which it names once it takes connections.
+mkfifo "$WINEPREFIX/display"
+Xvfb -displayfd 3 -nolisten tcp -screen 0 1280x1024x24 3>"$WINEPREFIX/display" >/dev/null 2>&1 &
+xvfb=$!
+read -r display <"$WINEPREFIX/display" || { echo "Xvfb did not start" >&2; exit 1; }
+rm "$WINEPREFIX/display"
+export DISPLAY=:$display
 # One wineserver for the whole run, not one per test.
 wineserver -p
 wineboot -i >/dev/null 2>&1

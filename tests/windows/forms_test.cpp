@@ -1,0 +1,250 @@
+// The forms toolkit over the system's windows: measures, the order of events, unloading, menus,
+// timers and keys, as the program relies on them.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "platform/windows/detail/form_impl.h"
+#include "platform/windows/detail/native.h"
+#include "platform/windows/detail/scale.h"
+
+using forms_detail::ToPixels;
+using forms_detail::ToTwips;
+
+namespace {
+
+using Log = std::vector<std::string>;
+Log g_log;
+
+// What the outermost loop does between messages.
+void Pump() {
+    MSG msg;
+    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+        TranslateMessage(&msg);
+        DispatchMessageW(&msg);
+    }
+    forms_detail::DestroyUnloadedForms();
+}
+
+template <class Condition>
+bool PumpUntil(Condition done, DWORD timeoutMs = 3000) {
+    const DWORD start = GetTickCount();
+    while (!done()) {
+        if (GetTickCount() - start > timeoutMs) {
+            return false;
+        }
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
+        Pump();
+    }
+    return true;
+}
+
+HWND Child(const Form& form, const wchar_t* windowClass) {
+    return FindWindowExW(forms_detail::FromHandle<HWND>(form.hWnd()), nullptr, windowClass,
+                         nullptr);
+}
+
+class frmSample : public Form {
+  public:
+    frmSample() : Form({.Caption = u"見本", .ClientWidth = 4800, .ClientHeight = 1800}) {
+        Load = [] { g_log.push_back("Load"); };
+        Resize = [] { g_log.push_back("Resize"); };
+        Activate = [] { g_log.push_back("Activate"); };
+        QueryUnload = [this](int& Cancel, int UnloadMode) {
+            g_log.push_back("QueryUnload " + std::to_string(UnloadMode));
+            Cancel = keep ? 1 : 0;
+        };
+        Unload = [](int&) { g_log.push_back("Unload"); };
+        CmdEnd.Click = [] { g_log.push_back("CmdEnd_Click"); };
+        mnuEnd.Click = [] { g_log.push_back("mnuEnd_Click"); };
+        mnuPop1.Click = [] { g_log.push_back("mnuPop1_Click"); };
+        Timer1.Timer = [this] { ++ticks; };
+    }
+    CommandButton CmdEnd{this,
+                         {.Caption = u"終了",
+                          .Left = 3000,
+                          .Top = 90,
+                          .Width = 1245,
+                          .Height = 375,
+                          .TabIndex = 0,
+                          .Cancel = true}};
+    Label StatusLbl{this,
+                    {.Caption = u"一行目\r二行目",
+                     .Left = 0,
+                     .Top = 600,
+                     .Width = 4800,
+                     .Height = 450,
+                     .BackStyle = vbTransparent}};
+    Line Line1{this, {.X1 = 0, .Y1 = 1200, .X2 = 4800, .Y2 = 1200}};
+    FormTimer Timer1{this, {.Enabled = false, .Interval = 20}};
+    Menu mnuFile{this, {.Caption = u"ファイル"}};     // 1
+    Menu mnuEnd{&mnuFile, {.Caption = u"終了"}};      // 2
+    Menu mnuFile2{this, {.Visible = false}};          // 3
+    Menu mnuPop1{&mnuFile2, {.Caption = u"一つ目"}};  // 4
+    Menu mnuPop2{&mnuFile2, {.Caption = u"二つ目"}};  // 5
+    bool keep = false;
+    int ticks = 0;
+};
+
+FormHandle<frmSample> Sample;
+
+class FormsTest : public ::testing::Test {
+  protected:
+    void SetUp() override { g_log.clear(); }
+    void TearDown() override {
+        if (Sample.IsLoaded()) {
+            Sample->keep = false;
+            Sample.Unload();
+        }
+        Pump();
+    }
+};
+
+TEST_F(FormsTest, MeasuresAreTwipsOfTheLogicalDpiAndTheOuterSizeHoldsFrameAndMenuBar) {
+    EXPECT_EQ(ToTwips(ToPixels(4800)), 4800);
+    EXPECT_EQ(Screen.TwipsPerPixelX(), 1440 / forms_detail::LogicalDpi());
+    EXPECT_EQ(Screen.Width(), ToTwips(GetSystemMetrics(SM_CXSCREEN)));
+
+    frmSample& f = *Sample;
+    EXPECT_EQ(f.ScaleWidth(), 4800);
+    EXPECT_EQ(f.ScaleHeight(), 1800);
+    HWND hwnd = forms_detail::FromHandle<HWND>(f.hWnd());
+    RECT outer, client;
+    GetWindowRect(hwnd, &outer);
+    GetClientRect(hwnd, &client);
+    EXPECT_EQ(client.right, ToPixels(4800));
+    EXPECT_EQ(client.bottom, ToPixels(1800));
+    EXPECT_EQ(outer.right - outer.left, ToPixels(f.Width()));
+    EXPECT_EQ(outer.bottom - outer.top, ToPixels(f.Height()));
+    EXPECT_GT(f.Height() - f.ScaleHeight(), f.Width() - f.ScaleWidth());  // title and menu bar
+
+    f.Move(300, 450, 6930, 2760);
+    EXPECT_EQ(f.Left(), 300);
+    EXPECT_EQ(f.Width(), 6930);
+    GetWindowRect(hwnd, &outer);
+    EXPECT_EQ(outer.left, ToPixels(300));
+    EXPECT_EQ(outer.right - outer.left, ToPixels(6930));
+}
+
+TEST_F(FormsTest, FirstShowingRaisesResizeThenActivate) {
+    Sample->Show();
+    Pump();
+    EXPECT_EQ(g_log, (Log{"Load", "Resize", "Activate"}));
+    g_log.clear();
+    Sample->SetWidth(Sample->Width() + 150);
+    EXPECT_EQ(g_log, Log{"Resize"});  // before the setter returns
+}
+
+TEST_F(FormsTest, QueryUnloadCancelKeepsTheWindowAndTheCloseBoxSaysSo) {
+    Sample->Show();
+    Sample->keep = true;
+    g_log.clear();
+    EXPECT_FALSE(Sample.Unload());
+    SendMessageW(forms_detail::FromHandle<HWND>(Sample->hWnd()), WM_CLOSE, 0, 0);
+    EXPECT_TRUE(Sample.IsLoaded());
+    EXPECT_EQ(g_log, (Log{"QueryUnload 1", "QueryUnload 0"}));
+    Sample->keep = false;
+    g_log.clear();
+    EXPECT_TRUE(Sample.Unload());
+    EXPECT_FALSE(Sample.IsLoaded());
+    EXPECT_EQ(g_log, (Log{"QueryUnload 1", "Unload"}));
+}
+
+TEST_F(FormsTest, MenuEntriesAreNumberedInTreeOrderAndTheirIdsAreTheCommands) {
+    frmSample& f = *Sample;
+    EXPECT_EQ(f.mnuFile.Id(), 1);
+    EXPECT_EQ(f.mnuEnd.Id(), 2);
+    EXPECT_EQ(f.mnuPop2.Id(), 5);
+    HWND hwnd = forms_detail::FromHandle<HWND>(f.hWnd());
+    HMENU bar = GetMenu(hwnd);
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(GetMenuItemCount(bar), 1);  // the hidden menu stays out of the bar
+    EXPECT_EQ(GetMenuItemID(GetSubMenu(bar, 0), 0), 2u);
+    SendMessageW(hwnd, WM_COMMAND, MAKEWPARAM(2, 0), 0);
+    EXPECT_EQ(g_log.back(), "mnuEnd_Click");
+
+    f.mnuEnd.SetVisible(false);
+    EXPECT_EQ(GetMenuItemCount(GetSubMenu(bar, 0)), 0);
+    f.mnuEnd.SetVisible(true);
+    f.mnuEnd.SetChecked(true);
+    EXPECT_EQ(GetMenuItemID(GetSubMenu(bar, 0), 0), 2u);
+    EXPECT_TRUE(GetMenuState(GetSubMenu(bar, 0), 2, MF_BYCOMMAND) & MF_CHECKED);
+}
+
+// The system's menu loop reports the highlighted entry by its id, and the chosen entry's Click
+// comes before PopupMenu returns.
+LRESULT CALLBACK Recorder(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR) {
+    if (msg == WM_MENUSELECT) {
+        g_log.push_back("WM_MENUSELECT " + std::to_string(LOWORD(wParam)) + " " +
+                        std::to_string(HIWORD(wParam)));
+    }
+    return DefSubclassProc(hwnd, msg, wParam, lParam);
+}
+
+TEST_F(FormsTest, PopupMenuSelectsByIdAndClicksBeforeItReturns) {
+    frmSample& f = *Sample;
+    f.Show();
+    HWND hwnd = forms_detail::FromHandle<HWND>(f.hWnd());
+    SetWindowSubclass(hwnd, Recorder, 1, 0);
+    g_log.clear();
+    PostMessageW(hwnd, WM_KEYDOWN, VK_DOWN, 0);
+    PostMessageW(hwnd, WM_KEYDOWN, VK_RETURN, 0);
+    f.PopupMenu(f.mnuFile2, 2);
+    g_log.push_back("returned");
+    RemoveWindowSubclass(hwnd, Recorder, 1);
+    ASSERT_FALSE(g_log.empty());
+    EXPECT_NE(std::find(g_log.begin(), g_log.end(), "WM_MENUSELECT 4 128"), g_log.end());
+    EXPECT_EQ(g_log[g_log.size() - 2], "mnuPop1_Click");
+    EXPECT_EQ(g_log.back(), "returned");
+}
+
+TEST_F(FormsTest, TimerTicksOnTheSystemsClockUntilDisabled) {
+    frmSample& f = *Sample;
+    f.Timer1.SetEnabled(true);
+    EXPECT_TRUE(PumpUntil([&] { return f.ticks >= 3; }));
+    f.Timer1.SetEnabled(false);
+    const int ticks = f.ticks;
+    Sleep(60);
+    Pump();
+    EXPECT_EQ(f.ticks, ticks);
+}
+
+TEST_F(FormsTest, EscAnywhereClicksTheCancelButtonAndKeyCodeZeroKeepsTheCharacter) {
+    frmSample& f = *Sample;
+    f.Show();
+    HWND button = Child(f, L"BUTTON");
+    ASSERT_NE(button, nullptr);
+    SendMessageW(button, WM_KEYDOWN, VK_ESCAPE, 0);
+    EXPECT_EQ(g_log.back(), "CmdEnd_Click");
+
+    Log keys;
+    f.CmdEnd.KeyDown = [&](int& KeyCode, int) {
+        keys.push_back("KeyDown " + std::to_string(KeyCode));
+        KeyCode = 0;
+    };
+    f.CmdEnd.KeyPress = [&](int& KeyAscii) {
+        keys.push_back("KeyPress " + std::to_string(KeyAscii));
+        KeyAscii = 0;
+    };
+    SendMessageW(button, WM_KEYDOWN, 'A', 0);
+    SendMessageW(button, WM_CHAR, 'a', 0);
+    EXPECT_EQ(keys, (Log{"KeyDown 65", "KeyPress 97"}));
+}
+
+TEST_F(FormsTest, LabelBreaksItsLinesAtEveryLineEnd) {
+    frmSample& f = *Sample;
+    HWND label = Child(f, L"STATIC");
+    ASSERT_NE(label, nullptr);
+    wchar_t text[64];
+    GetWindowTextW(label, text, 64);
+    EXPECT_EQ(std::wstring(text), L"一行目\r\n二行目");
+    f.StatusLbl.SetCaption(u"a\nb\r\nc");
+    GetWindowTextW(label, text, 64);
+    EXPECT_EQ(std::wstring(text), L"a\r\nb\r\nc");
+    EXPECT_EQ(f.StatusLbl.Caption(), u"a\nb\r\nc");
+}
+
+}  // namespace
