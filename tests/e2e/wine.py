@@ -1,10 +1,12 @@
 """Windows programs under Wine on a test desktop (desktop.py's Desktop).
 
-A WinePrefix is a Wine installation of its own in a fresh folder: made once (wineboot costs
-seconds) and used by every program started in it. It runs in the Japanese locale, so that the
+A WinePrefix is a Wine installation of its own in a fresh folder, used by every program started
+in it. wineboot costs seconds: the first prefix of a run is made by it, the others are copies of
+that one as it was made. It runs in the Japanese locale, so that the
 system's ANSI code page is 932, and draws "ＭＳ ゴシック" and "ＭＳ Ｐゴシック" with the IPA fonts.
 """
 
+import atexit
 import os
 import pathlib
 import re
@@ -53,6 +55,17 @@ def _registry_file(path):
     path.write_text("\r\n".join(lines) + "\r\n", encoding="utf-16")
 
 
+_made = []  # the first prefix as wineboot made it, copied for the others
+
+
+def _remove_made():
+    for prefix in _made:
+        shutil.rmtree(prefix.parent, ignore_errors=True)
+
+
+atexit.register(_remove_made)
+
+
 class WinePrefix:
     def __init__(self):
         self.path = pathlib.Path(tempfile.mkdtemp(prefix="mojikaekko-wine-"))
@@ -69,18 +82,26 @@ class WinePrefix:
         )
 
     def make(self):
-        """Makes the prefix (without a display) and maps the fonts."""
+        """Makes the prefix (without a display), its fonts mapped."""
+        if not _made:
+            _made.append(self._boot())
+        shutil.copytree(_made[0], self.wine_env["WINEPREFIX"], symlinks=True)
+
+    def _boot(self):
+        made = pathlib.Path(tempfile.mkdtemp(prefix="mojikaekko-wine-made-")) / "prefix"
+        env = dict(self.base_env, WINEPREFIX=str(made))
         subprocess.run(
-            ["wineboot", "-i"], env=self.base_env, check=True, capture_output=True, timeout=120
+            ["wineboot", "-i"], env=env, check=True, capture_output=True, timeout=120
         )
-        fonts = self.path / "fonts.reg"
+        fonts = made.parent / "fonts.reg"
         _registry_file(fonts)
         subprocess.run(
-            ["wine", "regedit", "/S", str(fonts)], env=self.base_env, check=True,
-            capture_output=True, timeout=60,
+            ["wine", "regedit", "/S", str(fonts)], env=env, check=True, capture_output=True,
+            timeout=60,
         )
-        # Ended now, its registry saved: the next program starts an explorer on its display.
-        subprocess.run(["wineserver", "-k"], env=self.base_env, timeout=60)
+        # Ended now, its registry saved: a program starts an explorer on its own display.
+        subprocess.run(["wineserver", "-k"], env=env, timeout=60)
+        return made
 
     def env(self, desk):
         """The environment of a program started in this prefix on desk."""
