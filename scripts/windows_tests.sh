@@ -29,7 +29,8 @@ export WINEPREFIX
 export WINEDLLOVERRIDES="mscoree,mshtml=" WINEDEBUG=-all
 unset WAYLAND_DISPLAY
 xvfb=
-trap 'wineserver -k || true; [ -z "$xvfb" ] || kill "$xvfb"; rm -rf "$WINEPREFIX"' EXIT
+wm=
+trap 'wineserver -k || true; [ -z "$wm" ] || kill "$wm"; [ -z "$xvfb" ] || kill "$xvfb"; rm -rf "$WINEPREFIX"' EXIT
 # Wine makes windows only on a display: an Xvfb of this run's own, on a display it finds free,
 # which it names once it takes connections.
 mkfifo "$WINEPREFIX/display"
@@ -38,6 +39,13 @@ xvfb=$!
 read -r display <"$WINEPREFIX/display" || { echo "Xvfb did not start" >&2; exit 1; }
 rm "$WINEPREFIX/display"
 export DISPLAY=:$display
+# A window manager: without one every window Wine hides waits two seconds to be withdrawn.
+openbox >/dev/null 2>&1 &
+wm=$!
+for _ in $(seq 100); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+    sleep 0.05
+done
 # One wineserver for the whole run, not one per test.
 wineserver -p
 wineboot -i >/dev/null 2>&1

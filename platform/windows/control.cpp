@@ -65,6 +65,9 @@ Control::~Control() {
     if (d.firstFocus == this) {
         d.firstFocus = nullptr;
     }
+    if (d.focusWhenActivated == this) {
+        d.focusWhenActivated = nullptr;
+    }
     HWND hwnd = ToHwnd(widget_);
     delete ControlEvents::Of(hwnd);
     DestroyWindow(hwnd);
@@ -117,9 +120,15 @@ void Control::SetMousePointer(int pointer) {
     mousePointer_ = pointer;
 }
 
+// A hidden window's control gets the focus when the window is next activated.
 void Control::SetFocus() {
-    HWND window = ImplOf(*form_).hwnd;
-    if (IsWindowVisible(window) && GetActiveWindow() != window) {
+    Form::Impl& d = ImplOf(*form_);
+    HWND window = d.hwnd;
+    if (!IsWindowVisible(window)) {
+        d.focusWhenActivated = this;
+        return;
+    }
+    if (GetActiveWindow() != window) {
         SetForegroundWindow(window);
         SetActiveWindow(window);
     }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <utility>
 
 #include "platform/windows/detail/control_events.h"
 #include "platform/windows/detail/form_impl.h"
@@ -66,7 +67,6 @@ void Form::Impl::FinishLayout() {
     if (laidOut) {
         return;
     }
-    laidOut = true;
     BuildMenuBar();
     tabOrder = controls;
     std::stable_sort(tabOrder.begin(), tabOrder.end(), [](Control* a, Control* b) {
@@ -90,6 +90,10 @@ void Form::Impl::FinishLayout() {
     }
     ApplyGeometry();
     UpdateMargins();
+    laidOut = true;  // from here on every change of size raises Resize
+    RECT client;
+    GetClientRect(hwnd, &client);
+    resized = {form->width_, form->height_, client.right, client.bottom, false};
 }
 
 void Form::Impl::ApplyGeometry() {
@@ -131,8 +135,8 @@ void Form::Impl::SendSize() {
 }
 
 void Form::Impl::SizeReported(bool always) {
-    if (!laidOut || !shownOnce) {
-        return;  // Resize comes first at the first showing
+    if (!laidOut) {
+        return;
     }
     RECT client;
     GetClientRect(hwnd, &client);
@@ -159,7 +163,10 @@ void Form::Impl::Activated() {
 // Activation gives the focus back to the control that had it, or at first to the first in the
 // Tab order; a window without one keeps it itself.
 bool Form::Impl::FocusControl() {
-    Control* target = activeControl ? activeControl : firstFocus;
+    Control* target = std::exchange(focusWhenActivated, nullptr);
+    if (!target) {
+        target = activeControl ? activeControl : firstFocus;
+    }
     if (!target || !IsWindowVisible(ToHwnd(target->widget_)) ||
         !IsWindowEnabled(ToHwnd(target->widget_))) {
         return false;

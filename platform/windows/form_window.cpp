@@ -48,15 +48,6 @@ const wchar_t* FormClassName() {
     return name;
 }
 
-Form* FormOfWindow(HWND hwnd) {
-    for (Form* form : AllForms()) {
-        if (ImplOf(*form).hwnd == hwnd) {
-            return form;
-        }
-    }
-    return nullptr;
-}
-
 }  // namespace forms_detail
 
 LRESULT Form::Impl::Proc(UINT msg, WPARAM wParam, LPARAM lParam) {

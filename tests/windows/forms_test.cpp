@@ -26,7 +26,7 @@ void Pump() {
         TranslateMessage(&msg);
         DispatchMessageW(&msg);
     }
-    forms_detail::DestroyUnloadedForms();
+    forms_detail::DestroyBuried();
 }
 
 template <class Condition>
@@ -127,6 +127,17 @@ TEST_F(FormsTest, MeasuresAreTwipsOfTheLogicalDpiAndTheOuterSizeHoldsFrameAndMen
     GetWindowRect(hwnd, &outer);
     EXPECT_EQ(outer.left, ToPixels(300));
     EXPECT_EQ(outer.right - outer.left, ToPixels(6930));
+}
+
+TEST_F(FormsTest, ASizeSetInLoadRaisesResizeAndTheFirstShowingOneMore) {
+    frmSample& f = *Sample;
+    g_log.clear();
+    f.SetHeight(f.Height() + 300);
+    EXPECT_EQ(g_log, Log{"Resize"});
+    EXPECT_EQ(f.ScaleHeight(), 1800 + 300);
+    f.Show();
+    Pump();
+    EXPECT_EQ(g_log, (Log{"Resize", "Resize", "Activate"}));
 }
 
 TEST_F(FormsTest, FirstShowingRaisesResizeThenActivate) {
@@ -245,6 +256,54 @@ TEST_F(FormsTest, LabelBreaksItsLinesAtEveryLineEnd) {
     GetWindowTextW(label, text, 64);
     EXPECT_EQ(std::wstring(text), L"a\r\nb\r\nc");
     EXPECT_EQ(f.StatusLbl.Caption(), u"a\nb\r\nc");
+}
+
+}  // namespace
+
+namespace {
+
+// The end of the session unloads every window as vbAppWindows; a window that refuses keeps the
+// session going.
+TEST_F(FormsTest, SessionEndUnloadsWithAppWindowsAndACancelRefusesIt) {
+    Sample->Show();
+    HWND hwnd = forms_detail::FromHandle<HWND>(Sample->hWnd());
+    Sample->keep = true;
+    g_log.clear();
+    EXPECT_EQ(SendMessageW(hwnd, WM_QUERYENDSESSION, 0, 0), FALSE);
+    SendMessageW(hwnd, WM_ENDSESSION, FALSE, 0);
+    EXPECT_TRUE(Sample.IsLoaded());
+    Sample->keep = false;
+    EXPECT_EQ(SendMessageW(hwnd, WM_QUERYENDSESSION, 0, 0), TRUE);
+    EXPECT_FALSE(Sample.IsLoaded());
+    EXPECT_EQ(g_log, (Log{"QueryUnload 2", "QueryUnload 2", "Unload"}));
+    SendMessageW(hwnd, WM_ENDSESSION, TRUE, 0);
+}
+
+std::wstring g_boxTitle, g_boxText;
+
+// Answers the message box from inside its own loop, as a person pressing OK.
+void CALLBACK PressOk(HWND, UINT, UINT_PTR id, DWORD) {
+    HWND box = FindWindowW(L"#32770", nullptr);
+    if (!box) {
+        return;
+    }
+    KillTimer(nullptr, id);
+    wchar_t text[256];
+    GetWindowTextW(box, text, 256);
+    g_boxTitle = text;
+    GetDlgItemTextW(box, 0xFFFF, text, 256);  // the prompt's static control
+    g_boxText = text;
+    SendMessageW(box, WM_COMMAND, IDOK, 0);
+}
+
+TEST(MsgBoxTest, AnEmptyTitleGivesTheProgramsAndTheAnswerIsOk) {
+    SetTimer(nullptr, 0, 20, PressOk);
+    EXPECT_EQ(MsgBox(u"いに書き込みえらー", vbCritical), vbOK);
+    EXPECT_EQ(g_boxTitle, L"もじかえっこ");
+    EXPECT_EQ(g_boxText, L"いに書き込みえらー");
+    SetTimer(nullptr, 0, 20, PressOk);
+    EXPECT_EQ(MsgBox(u"本文", vbInformation, u"えらー"), vbOK);
+    EXPECT_EQ(g_boxTitle, L"えらー");
 }
 
 }  // namespace

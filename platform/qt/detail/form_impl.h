@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/forms/detail/form_lifecycle.h"
 #include "platform/forms/form.h"
 
 class QMenu;
@@ -90,9 +91,8 @@ struct Form::Impl {
     std::vector<Menu*> topMenus;
     std::vector<Menu*> menusInOrder;
     std::vector<FormTimer*> timers;
-    FormSlot* slot = nullptr;
+    forms_detail::Lifecycle lifecycle;
     bool laidOut = false;
-    bool unloading = false;
     bool shownOnce = false;
     bool activateWhenExposed = false;
     bool sizeSet = false;  // the program set the outer size: keep it when the frame is known
@@ -133,8 +133,6 @@ int32_t ToolkitWindowProc(int32_t hWnd, int32_t uMsg, int32_t wParam, int32_t lP
 void RemoveTrayIconsOf(int32_t hwnd);
 void HoldTimerTicks(bool hold);  // while held, ticks wait and come once afterwards
 void DestroyAllForms();          // at the end of the program, while Qt still runs
-void SetQuitWhenNoForms(bool quit);
-bool AnyFormLoaded();
 }  // namespace forms_detail
 
 namespace forms_testing {

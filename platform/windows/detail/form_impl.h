@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+#include "platform/forms/detail/form_lifecycle.h"
 #include "platform/windows/detail/win.h"
 
 struct Form::Impl {
@@ -45,9 +46,8 @@ struct Form::Impl {
     std::vector<Menu*> topMenus;
     std::vector<Menu*> menusInOrder;
     std::vector<FormTimer*> timers;
-    FormSlot* slot = nullptr;
-    bool laidOut = false;
-    bool unloading = false;
+    forms_detail::Lifecycle lifecycle;
+    bool laidOut = false;  // the layout's menus and first size are applied
     bool shownOnce = false;
     bool sizeSet = false;  // the program set the outer size: the layout's client size no longer
     bool popupOpen = false;
@@ -61,6 +61,7 @@ struct Form::Impl {
     } margins;
     Control* activeControl = nullptr;
     Control* firstFocus = nullptr;
+    Control* focusWhenActivated = nullptr;  // a SetFocus while the window was hidden
     // What Resize was last raised for: the outer size in twips, the client size in pixels.
     struct Resized {
         int32_t width = -1, height = -1;
@@ -78,12 +79,8 @@ struct FormAccess {
 inline Form::Impl& ImplOf(Form& form) {
     return FormAccess::Of(form);
 }
-Form* FormOfWindow(HWND hwnd);  // a window of the program's, or nothing
-bool AnyFormLoaded();
-void DestroyAllForms();       // at the end of the program
-void DestroyUnloadedForms();  // the outermost loop, between messages
-void SetQuitWhenNoForms(bool quit);
-bool EndSession();  // unloads every window once, as the end of a session does; true: all gone
+void DestroyAllForms();  // at the end of the program
+bool EndSession();       // unloads every window once, as the end of a session does; true: all gone
 const wchar_t* FormClassName();  // registered on first use
 
 }  // namespace forms_detail
