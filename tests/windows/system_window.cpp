@@ -1,6 +1,8 @@
 #include "system_window.h"
 
 #include <windows.h>
+// After windows.h, which it needs.
+#include <shellapi.h>
 
 #include <cstring>
 
@@ -74,4 +76,35 @@ void DeliverPosted() {
     while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
         DispatchMessageW(&msg);
     }
+}
+
+namespace {
+NOTIFYICONDATAW IconRecord(int32_t hWnd, int32_t uID) {
+    NOTIFYICONDATAW data{};
+    data.cbSize = sizeof data;
+    data.hWnd = Hwnd(hWnd);
+    data.uID = UINT(uID);
+    return data;
+}
+}  // namespace
+
+bool SystemHasIcon(int32_t hWnd, int32_t uID) {
+    NOTIFYICONDATAW data = IconRecord(hWnd, uID);
+    return Shell_NotifyIconW(NIM_MODIFY, &data) != 0;
+}
+
+void SystemRemoveIcon(int32_t hWnd, int32_t uID) {
+    NOTIFYICONDATAW data = IconRecord(hWnd, uID);
+    Shell_NotifyIconW(NIM_DELETE, &data);
+}
+
+void BroadcastTrayStart() {
+    // Sent to this program's windows alone: a broadcast waits on every window of the desktop.
+    EnumThreadWindows(
+        GetCurrentThreadId(),
+        [](HWND hwnd, LPARAM) {
+            SendMessageW(hwnd, RegisterWindowMessageW(L"TaskbarCreated"), 0, 0);
+            return TRUE;
+        },
+        0);
 }

@@ -14,3 +14,8 @@ bool SetTitleFromHighMemory(int32_t hWnd, const std::u16string& title);
 bool HasSystemProcedure(int32_t hWnd);  // the window's procedure is the system's default again
 void PostToWindow(int32_t hWnd, int32_t uMsg, int32_t wParam, int32_t lParam);
 void DeliverPosted();  // dispatches what is queued for this thread
+
+// The notification area as the system holds it.
+bool SystemHasIcon(int32_t hWnd, int32_t uID);
+void SystemRemoveIcon(int32_t hWnd, int32_t uID);  // as a shell that restarts loses it
+void BroadcastTrayStart();                         // as the shell says a new area has started
