@@ -11,9 +11,28 @@ using namespace forms_detail;
 
 namespace forms_detail {
 
+namespace {
+
+// An edit control and a list box tell the window they were made on about themselves (EN_CHANGE,
+// LBN_SELCHANGE, colours) wherever they are placed later: the parking window passes that on.
+LRESULT CALLBACK ParkingProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                             DWORD_PTR) {
+    LRESULT result = 0;
+    if (AnswerChild(hwnd, msg, wParam, lParam, result)) {
+        return result;
+    }
+    return DefSubclassProc(hwnd, msg, wParam, lParam);
+}
+
+}  // namespace
+
 HWND ParkingWindow() {
-    static HWND parking = CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr,
-                                          GetModuleHandleW(nullptr), nullptr);
+    static HWND parking = [] {
+        HWND hwnd = CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr,
+                                    GetModuleHandleW(nullptr), nullptr);
+        SetWindowSubclass(hwnd, ParkingProc, 1, 0);
+        return hwnd;
+    }();
     return parking;
 }
 
