@@ -2,6 +2,7 @@
 // original program.
 #include "platform/profile/profile.h"
 #include "platform/profile/system_profile.h"
+#include "platform/seam/platform_seam.h"
 
 uint32_t GetPrivateProfileStringA(const char* section, const char* key, const char* defaultValue,
                                   char* buffer, uint32_t size, const char* path) {
@@ -10,6 +11,7 @@ uint32_t GetPrivateProfileStringA(const char* section, const char* key, const ch
 
 int32_t WritePrivateProfileStringA(const char* section, const char* key, const char* value,
                                    const char* path) {
+    platform_seam::Observed().WritePrivateProfileStringA(section, key, value, path);
     return SystemWritePrivateProfileString(section, key, value, path) ? 1 : 0;
 }
 

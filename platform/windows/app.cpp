@@ -7,6 +7,7 @@
 #include "platform/windows/detail/command_tail.h"
 #include "platform/windows/detail/control_events.h"
 #include "platform/windows/detail/scale.h"
+#include "platform/windows/detail/seam_answers.h"
 
 using namespace forms_detail;
 
@@ -27,6 +28,9 @@ std::filesystem::path ExecutableFile() {
 
 // The original keeps its files beside itself.
 std::filesystem::path AppInfo::Path() const {
+    if (auto given = seam_answers::ProgramFolder()) {
+        return *given;
+    }
     return ExecutableFile().parent_path();
 }
 
@@ -75,6 +79,9 @@ int32_t ScreenInfo::TwipsPerPixelY() const {
 }
 
 std::filesystem::path Command() {
+    if (auto given = seam_answers::CommandTail()) {
+        return std::filesystem::path(*given);
+    }
     return std::filesystem::path(forms_detail::CommandTail(GetCommandLineW()));
 }
 
@@ -150,6 +157,9 @@ bool ClipboardService::SetText(const std::u16string& text) const {
 // Owned by the program's active window, so that it stays in front of it.
 int MsgBox(const std::u16string& prompt, int buttons, const std::u16string& title) {
     const std::u16string shownTitle = title.empty() ? App.Title() : title;
+    if (auto answer = seam_answers::MsgBox(prompt, buttons, shownTitle)) {
+        return *answer;
+    }
     MessageBoxW(GetActiveWindow(), Wide(prompt), Wide(shownTitle),
                 UINT(buttons & 0x70) | MB_OK | MB_SETFOREGROUND);
     return vbOK;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/forms/detail/menu_order.h"
 #include "platform/windows/detail/form_impl.h"
 #include "platform/windows/detail/menu_impl.h"
 #include "platform/windows/detail/native.h"
@@ -11,12 +12,19 @@ using namespace forms_detail;
 
 Menu::Menu(Form* parent, const MenuProps& props)
     : form_(parent), parent_(nullptr), p_(props), impl_(std::make_unique<Impl>()) {
-    ImplOf(*form_).topMenus.push_back(this);
+    Form::Impl& d = ImplOf(*form_);
+    PlaceAfter(d.topMenus, this, p_.After);
+    if (p_.After) {
+        d.addedMenus.push_back(this);
+    }
 }
 
 Menu::Menu(Menu* parent, const MenuProps& props)
     : form_(parent->form_), parent_(parent), p_(props), impl_(std::make_unique<Impl>()) {
-    parent->children_.push_back(this);
+    PlaceAfter(parent->children_, this, p_.After);
+    if (p_.After) {
+        ImplOf(*form_).addedMenus.push_back(this);
+    }
 }
 
 // A popup out of its owner is the entry's alone; one in it goes with its owner.
@@ -102,8 +110,8 @@ void Menu::SetVisible(bool visible) {
     Apply();
 }
 
-// Entries are numbered from 1 in tree order, hidden ones included: the number is the entry's
-// command id, so WM_MENUSELECT and WM_COMMAND carry it.
+// Entries are numbered from 1 in tree order, hidden ones included, those added with After last:
+// the number is the entry's command id, so WM_MENUSELECT and WM_COMMAND carry it.
 void Form::Impl::BuildMenuBar() {
     if (topMenus.empty()) {
         return;
@@ -114,10 +122,17 @@ void Form::Impl::BuildMenuBar() {
         menu->id_ = ++next;
         menusInOrder.push_back(menu);
         for (Menu* child : menu->children_) {
-            self(self, child);
+            if (!child->p_.After) {
+                self(self, child);
+            }
         }
     };
     for (Menu* menu : topMenus) {
+        if (!menu->p_.After) {
+            number(number, menu);
+        }
+    }
+    for (Menu* menu : addedMenus) {
         number(number, menu);
     }
     for (Menu* menu : topMenus) {

@@ -5,6 +5,7 @@
 #include <map>
 #include <vector>
 
+#include "platform/seam/platform_seam.h"
 #include "platform/win32/win32.h"
 #include "platform/windows/detail/win32_bridge.h"
 
@@ -63,6 +64,7 @@ int32_t AddressOf(WindowProc proc) {
 }
 
 int32_t SetWindowLongA(int32_t hWnd, int32_t nIndex, int32_t dwNewLong) {
+    platform_seam::Observed().SetWindowLongA(hWnd, nIndex, dwNewLong);
     const Procedure* found = ProcFrom(dwNewLong);
     if (nIndex != GWL_WNDPROC || !found || !win32_bridge::IsProgramWindow(hWnd)) {
         return 0;

@@ -1,5 +1,6 @@
 // The menu, place, measure, animation and pixel calls of the Win32 subset: the system's own.
 
+#include "platform/seam/platform_seam.h"
 #include "platform/win32/win32.h"
 #include "platform/windows/detail/win32_bridge.h"
 
@@ -29,8 +30,13 @@ int32_t GetSystemMetrics(int32_t nIndex) {
 }
 
 int32_t DrawAnimatedRects(int32_t hWnd, int32_t idAni, const RECT* lprcFrom, const RECT* lprcTo) {
+    platform_seam::Observed().DrawAnimatedRects(hWnd, idAni, lprcFrom, lprcTo);
     if (!lprcFrom || !lprcTo) {
         return 0;
+    }
+    // The system draws it at its own pace: a test can only leave it out.
+    if (platform_seam::Observed().AnimationMilliseconds() == 0) {
+        return 1;
     }
     const auto bridged = [](const RECT& r) {
         return win32_bridge::Rect{r.left, r.top, r.right, r.bottom};

@@ -44,6 +44,7 @@ struct Form::Impl {
     std::vector<Control*> controls;
     std::vector<Control*> tabOrder;  // the controls Tab visits, by TabIndex
     std::vector<Menu*> topMenus;
+    std::vector<Menu*> addedMenus;  // made with After, numbered after the rest
     std::vector<Menu*> menusInOrder;
     std::vector<FormTimer*> timers;
     forms_detail::Lifecycle lifecycle;
