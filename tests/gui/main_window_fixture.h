@@ -2,6 +2,8 @@
 // The main window as the program starts it, active, with the ways a person reaches its commands.
 
 #include <QApplication>
+#include <QCoreApplication>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -15,6 +17,7 @@
 
 #include "modules/Module1.h"
 #include "program_test.h"
+#include "qt_access.h"
 
 inline QString Q(std::u16string_view s) {
     return QString(reinterpret_cast<const QChar*>(s.data()), qsizetype(s.size()));

@@ -2,6 +2,8 @@
 // window's check box ends in the box's Click, which sets both menu items and applies the option.
 
 #include <QCheckBox>
+#include <QCoreApplication>
+#include <QMenu>
 #include <QTest>
 
 #include <array>
@@ -10,9 +12,11 @@
 #include <vector>
 
 #include "platform/ansi/cp932.h"
+#include "platform/qt/detail/form_impl.h"
 #include "platform/qt/detail/status_notifier_item.h"
 #include "platform/win32/win32.h"
 #include "program_test.h"
+#include "qt_access.h"
 
 namespace {
 

@@ -1,6 +1,8 @@
 // The main window's resize: the controls of both windows follow its size, and while it is the
 // active window the result window hangs under it, as wide and 360 twips lower.
 
+#include <QCoreApplication>
+#include <QMenu>
 #include <QTest>
 
 #include <climits>
@@ -9,6 +11,7 @@
 
 #include "modules/Module1.h"
 #include "program_test.h"
+#include "qt_access.h"
 
 namespace {
 
