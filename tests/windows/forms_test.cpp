@@ -266,6 +266,24 @@ TEST_F(FormsTest, EscAnywhereClicksTheCancelButtonAndKeyCodeZeroKeepsTheCharacte
     EXPECT_EQ(keys, (Log{"KeyDown 65", "KeyPress 97", "KeyPress " + std::to_string(u'あ')}));
 }
 
+// A label dragged as a splitter keeps the mouse until the button is up: its MouseMove comes
+// from beyond its edges too.
+TEST_F(FormsTest, APressedControlFollowsTheMouseUntilTheButtonIsUp) {
+    frmSample& f = *Sample;
+    f.Show();
+    HWND label = Child(f, L"STATIC");
+    Log moves;
+    f.StatusLbl.MouseMove = [&](int Button, int, int, int Y) {
+        moves.push_back(std::to_string(Button) + " " + std::to_string(Y));
+    };
+    SendMessageW(label, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
+    EXPECT_EQ(GetCapture(), label);
+    SendMessageW(label, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(5, -40));
+    SendMessageW(label, WM_LBUTTONUP, 0, MAKELPARAM(5, -40));
+    EXPECT_EQ(GetCapture(), nullptr);
+    EXPECT_EQ(moves, Log{"1 " + std::to_string(ToTwips(-40))});
+}
+
 TEST_F(FormsTest, LabelBreaksItsLinesAtEveryLineEnd) {
     frmSample& f = *Sample;
     HWND label = Child(f, L"STATIC");
