@@ -458,3 +458,26 @@ TEST_F(FormsTest, TabMovesTheFocusInTabIndexOrder) {
 }
 
 }  // namespace
+
+namespace {
+
+class frmOverlap : public Form {
+  public:
+    frmOverlap() : Form({.ClientWidth = 3000, .ClientHeight = 3000}) {}
+    CommandButton Under{this, {.Caption = u"u", .Width = 1500, .Height = 1500}};
+    Label Over{this, {.Caption = u"o", .Top = 750, .Width = 1500, .Height = 1500}};
+};
+
+FormHandle<frmOverlap> Overlap;
+
+// A control declared later lies above an earlier one it overlaps, as the layouts are drawn.
+TEST_F(FormsTest, ALaterControlLiesAboveAnEarlierOne) {
+    Overlap->Show();
+    HWND hwnd = forms_detail::FromHandle<HWND>(Overlap->hWnd());
+    wchar_t name[32];
+    GetClassNameW(ChildWindowFromPoint(hwnd, POINT{10, ToPixels(1000)}), name, 32);
+    EXPECT_EQ(std::wstring(name), L"Static");
+    Overlap.Unload();
+}
+
+}  // namespace
