@@ -1,7 +1,7 @@
 #pragma once
 // The program text of a text box and what its EDIT control holds. The control breaks a line only
-// at CR LF: a lone CR or LF is held as itself and shows as no break, so a position in the control
-// is a program position. A NUL, which would end the control's text, is held as a space. An edit
+// at CR LF (Wine's also at a lone LF): a lone CR or LF is held as itself, so a position in the
+// control is a program position. A NUL, which would end the control's text, is held as a space. An edit
 // the control reports goes through the text model: new line breaks become CR LF, untouched ones
 // keep their form.
 
