@@ -9,9 +9,9 @@
 #include <QTextBlock>
 #include <QUrl>
 
+#include "platform/forms/detail/text_model.h"
 #include "platform/qt/detail/native.h"
 #include "platform/qt/detail/qt_bridge.h"
-#include "platform/forms/detail/text_model.h"
 
 using namespace forms_detail;
 
