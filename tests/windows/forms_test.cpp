@@ -266,6 +266,24 @@ TEST_F(FormsTest, EscAnywhereClicksTheCancelButtonAndKeyCodeZeroKeepsTheCharacte
     EXPECT_EQ(keys, (Log{"KeyDown 65", "KeyPress 97", "KeyPress " + std::to_string(u'あ')}));
 }
 
+// A label dragged as a splitter keeps the mouse until the button is up: its MouseMove comes
+// from beyond its edges too.
+TEST_F(FormsTest, APressedControlFollowsTheMouseUntilTheButtonIsUp) {
+    frmSample& f = *Sample;
+    f.Show();
+    HWND label = Child(f, L"STATIC");
+    Log moves;
+    f.StatusLbl.MouseMove = [&](int Button, int, int, int Y) {
+        moves.push_back(std::to_string(Button) + " " + std::to_string(Y));
+    };
+    SendMessageW(label, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
+    EXPECT_EQ(GetCapture(), label);
+    SendMessageW(label, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(5, -40));
+    SendMessageW(label, WM_LBUTTONUP, 0, MAKELPARAM(5, -40));
+    EXPECT_EQ(GetCapture(), nullptr);
+    EXPECT_EQ(moves, Log{"1 " + std::to_string(ToTwips(-40))});
+}
+
 TEST_F(FormsTest, LabelBreaksItsLinesAtEveryLineEnd) {
     frmSample& f = *Sample;
     HWND label = Child(f, L"STATIC");
@@ -437,6 +455,29 @@ TEST_F(FormsTest, TabMovesTheFocusInTabIndexOrder) {
     SendMessageW(GetFocus(), WM_KEYDOWN, VK_TAB, 0);
     EXPECT_EQ(g_log, (Log{"GotFocus 0", "LostFocus 0", "GotFocus 1", "LostFocus 1", "GotFocus 0"}));
     Tabs.Unload();
+}
+
+}  // namespace
+
+namespace {
+
+class frmOverlap : public Form {
+  public:
+    frmOverlap() : Form({.ClientWidth = 3000, .ClientHeight = 3000}) {}
+    CommandButton Under{this, {.Caption = u"u", .Width = 1500, .Height = 1500}};
+    Label Over{this, {.Caption = u"o", .Top = 750, .Width = 1500, .Height = 1500}};
+};
+
+FormHandle<frmOverlap> Overlap;
+
+// A control declared later lies above an earlier one it overlaps, as the layouts are drawn.
+TEST_F(FormsTest, ALaterControlLiesAboveAnEarlierOne) {
+    Overlap->Show();
+    HWND hwnd = forms_detail::FromHandle<HWND>(Overlap->hWnd());
+    wchar_t name[32];
+    GetClassNameW(ChildWindowFromPoint(hwnd, POINT{10, ToPixels(1000)}), name, 32);
+    EXPECT_EQ(std::wstring(name), L"Static");
+    Overlap.Unload();
 }
 
 }  // namespace
