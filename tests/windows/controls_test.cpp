@@ -35,6 +35,7 @@ class Controls : public Form {
         Opt.Click = [this](int Index) { log.push_back("Opt " + std::to_string(Index)); };
         Other.Click = [this](int Index) { log.push_back("Other " + std::to_string(Index)); };
         Lst.Click = [this] { log.push_back("Lst " + std::to_string(Lst.ListIndex())); };
+        Lst.DblClick = [this] { log.push_back("Lst double " + std::to_string(Lst.ListIndex())); };
         Txt.OLEDragDrop = [this](const std::optional<std::vector<std::filesystem::path>>& Files,
                                  int, int, int X, int Y) {
             drops.push_back(Files);
@@ -373,11 +374,13 @@ TEST_F(ControlsTest, ListBoxKeepsItsEntriesAndRaisesClickOnEveryChangeOfSelectio
     const LPARAM at = MAKELPARAM((row.left + row.right) / 2, (row.top + row.bottom) / 2);
     SendMessageW(list, WM_LBUTTONDOWN, MK_LBUTTON, at);
     SendMessageW(list, WM_LBUTTONUP, 0, at);
+    SendMessageW(list, WM_LBUTTONDBLCLK, MK_LBUTTON, at);
+    SendMessageW(list, WM_LBUTTONUP, 0, at);
     SendMessageW(list, WM_KEYDOWN, VK_DOWN, 0);
     form.Lst.SetListIndex(0);
     form.Lst.SetListIndex(0);
     form.Lst.SetListIndex(-1);
-    EXPECT_EQ(form.log, (Log{"Lst 1", "Lst 2", "Lst 0", "Lst -1"}));
+    EXPECT_EQ(form.log, (Log{"Lst 1", "Lst double 1", "Lst 2", "Lst 0", "Lst -1"}));
     form.Lst.Clear();
     EXPECT_EQ(form.Lst.ListCount(), 0);
 }
