@@ -322,6 +322,22 @@ TEST_F(ControlsTest, OptionButtonsOfAContainerKeepExactlyOneSelected) {
     EXPECT_EQ(form.log, (Log{"Opt 1", "Opt 0", "Other 1"}));
 }
 
+// The arrows go round a group, selecting the button they come to.
+TEST_F(ControlsTest, ArrowKeysSelectTheNextOptionButtonOfTheGroup) {
+    form.Opt(0).SetFocus();
+    struct Step {
+        WPARAM key;
+        int selected;
+    } steps[] = {{VK_DOWN, 1}, {VK_DOWN, 0}, {VK_LEFT, 1}, {VK_RIGHT, 0}};
+    for (const Step& step : steps) {
+        SendMessageW(GetFocus(), WM_KEYDOWN, step.key, 0);
+        EXPECT_EQ(GetFocus(), WindowOf(form, form.Opt(step.selected))) << step.key;
+        EXPECT_EQ(form.Opt(step.selected).Value(), vbTrue);
+    }
+    EXPECT_EQ(form.log, (Log{"Opt 1", "Opt 0", "Opt 1", "Opt 0"}));
+    EXPECT_EQ(form.Other(0).Value(), vbTrue);  // another group's
+}
+
 // Tab comes to a group of option buttons at its selected one, however it was selected.
 TEST_F(ControlsTest, TabComesToTheSelectedOptionButton) {
     auto tabFrom = [&](const Control& control) {
