@@ -1,5 +1,7 @@
 #pragma once
-// The string table: the hint of the main window's menu entry n is string n + 100.
+// The string table that the program registers: the hint of the main window's menu entry n is
+// string n + 100. The Windows program registers none: it carries the same list
+// (menu_hints.inc) as its own STRINGTABLE (mojikaekko.rc), which LoadResString reads there.
 
 #include <string>
 #include <utility>

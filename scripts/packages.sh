@@ -28,3 +28,5 @@ FUZZ_PACKAGES=("${BUILD_PACKAGES[@]}" libgtest-dev clang libclang-rt-dev)
 # file; a desktop for the forms toolkit's test).
 WINDOWS_PACKAGES=(cmake ninja-build g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix googletest
     wine wine64 locales icoutils xvfb openbox x11-utils)
+# What scripts/windows_release.sh packs with and checks the archive by.
+WINDOWS_RELEASE_PACKAGES=("${WINDOWS_PACKAGES[@]}" unzip)

@@ -50,3 +50,13 @@ done
 wineserver -p
 wineboot -i >/dev/null 2>&1
 ctest --test-dir "$dir" --output-on-failure -j"$(nproc)"
+
+# The programs on a desktop under Wine, each in a prefix of its own: a desktop test of the Linux
+# build's (tests/e2e/test_windows_program.py, which compares with the Linux program), on the
+# 64-bit build, the one this Wine runs.
+if [ "$dir" = build-windows ]; then
+    cmake --build build --target mojikaekko >/dev/null
+    ctest --test-dir build --output-on-failure --tests-regex '^e2e_windows_program$'
+else
+    echo "the desktop tier runs the 64-bit build in build-windows; $dir is left out of it"
+fi

@@ -137,4 +137,38 @@ bool NotifyIcon(int32_t message, const TrayIcon& icon) {
     return Shell_NotifyIconW(DWORD(message), &data) != 0;
 }
 
+bool TrayPresent() {
+    return FindWindowW(L"Shell_TrayWnd", nullptr) != nullptr;
+}
+
+namespace {
+
+void (*trayStarted)() = nullptr;
+
+// The shell tells every top-level window when its notification area starts.
+LRESULT CALLBACK TrayWatch(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+    static const UINT taskbarCreated = RegisterWindowMessageW(L"TaskbarCreated");
+    if (msg == taskbarCreated && trayStarted) {
+        trayStarted();
+    }
+    return DefWindowProcW(hwnd, msg, wParam, lParam);
+}
+
+}  // namespace
+
+void WatchTrayStarts(void (*restarted)()) {
+    trayStarted = restarted;
+    static const HWND watcher = [] {
+        WNDCLASSW watchClass{};
+        watchClass.lpfnWndProc = TrayWatch;
+        watchClass.hInstance = GetModuleHandleW(nullptr);
+        watchClass.lpszClassName = L"MojikaekkoTrayWatch";
+        RegisterClassW(&watchClass);
+        // Top-level and never shown: a message-only window hears no broadcast.
+        return CreateWindowExW(0, watchClass.lpszClassName, L"", WS_POPUP, 0, 0, 0, 0, nullptr,
+                               nullptr, watchClass.hInstance, nullptr);
+    }();
+    (void)watcher;
+}
+
 }  // namespace win32_bridge

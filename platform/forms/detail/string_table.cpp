@@ -1,5 +1,7 @@
 // The program's string table: registered once at start, read by number.
 
+#include "platform/forms/detail/string_table.h"
+
 #include <map>
 
 #include "platform/forms/app.h"
@@ -18,7 +20,7 @@ void RegisterStringTable(std::vector<std::pair<int, std::u16string>> strings) {
     }
 }
 
-std::optional<std::u16string> LoadResString(int id) {
+std::optional<std::u16string> forms_detail::RegisteredString(int id) {
     const auto it = Strings().find(id);
     if (it == Strings().end()) {
         return std::nullopt;

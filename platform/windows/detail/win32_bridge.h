@@ -45,5 +45,8 @@ struct TrayIcon {
     std::u16string tip;
 };
 bool NotifyIcon(int32_t message, const TrayIcon& icon);
+bool TrayPresent();  // the shell's notification area is there
+// Calls restarted whenever a notification area starts, for a new one holds no icon.
+void WatchTrayStarts(void (*restarted)());
 
 }  // namespace win32_bridge
