@@ -35,8 +35,11 @@ windows_text() {
 stage=$out/stage
 rm -rf "$stage" "$out/$name.zip"
 mkdir -p "$stage/x64"
-cp "$out/x86/app/mojikaekko.exe" "$out/x86/cli/albhed.exe" "$stage/"
-cp "$out/x64/app/mojikaekko.exe" "$out/x64/cli/albhed.exe" "$stage/x64/"
+# Without their debugging sections: half the size.
+i686-w64-mingw32-strip -o "$stage/mojikaekko.exe" "$out/x86/app/mojikaekko.exe"
+i686-w64-mingw32-strip -o "$stage/albhed.exe" "$out/x86/cli/albhed.exe"
+x86_64-w64-mingw32-strip -o "$stage/x64/mojikaekko.exe" "$out/x64/app/mojikaekko.exe"
+x86_64-w64-mingw32-strip -o "$stage/x64/albhed.exe" "$out/x64/cli/albhed.exe"
 windows_text packaging/windows_readme.txt >"$stage/README.txt"
 windows_text LICENSE >"$stage/LICENSE.txt"
 (cd "$stage" && cmake -E tar cf "../$name.zip" --format=zip \

@@ -2,8 +2,9 @@
 
 A WinePrefix is a Wine installation of its own in a fresh folder, used by every program started
 in it. wineboot costs seconds: the first prefix of a run is made by it, the others are copies of
-that one as it was made. It runs in the Japanese locale, so that the
-system's ANSI code page is 932, and draws "ＭＳ ゴシック" and "ＭＳ Ｐゴシック" with the IPA fonts.
+that one as it was made. It runs in the Japanese locale, so that the system's ANSI code page is
+932, draws "ＭＳ ゴシック" and "ＭＳ Ｐゴシック" with the IPA fonts, and frames its windows itself
+as Windows does.
 """
 
 import atexit
@@ -51,6 +52,9 @@ def _registry_file(path):
         lines.append(f"[{key}]")
         lines += [f'"{name}"="{face}"' for name, face in FONT_REPLACEMENTS.items()]
         lines.append("")
+    # Windows' own frames and captions, drawn by Wine, not the window manager's: a window's X
+    # geometry is then its outer rectangle as the program sets and reads it.
+    lines += [r"[HKEY_CURRENT_USER\Software\Wine\X11 Driver]", '"Decorated"="N"', ""]
     # regedit reads a file in UTF-16 after its mark.
     path.write_text("\r\n".join(lines) + "\r\n", encoding="utf-16")
 

@@ -35,6 +35,7 @@ class Controls : public Form {
         Opt.Click = [this](int Index) { log.push_back("Opt " + std::to_string(Index)); };
         Other.Click = [this](int Index) { log.push_back("Other " + std::to_string(Index)); };
         Lst.Click = [this] { log.push_back("Lst " + std::to_string(Lst.ListIndex())); };
+        Lst.DblClick = [this] { log.push_back("Lst double " + std::to_string(Lst.ListIndex())); };
         Txt.OLEDragDrop = [this](const std::optional<std::vector<std::filesystem::path>>& Files,
                                  int, int, int X, int Y) {
             drops.push_back(Files);
@@ -321,6 +322,22 @@ TEST_F(ControlsTest, OptionButtonsOfAContainerKeepExactlyOneSelected) {
     EXPECT_EQ(form.log, (Log{"Opt 1", "Opt 0", "Other 1"}));
 }
 
+// The arrows go round a group, selecting the button they come to.
+TEST_F(ControlsTest, ArrowKeysSelectTheNextOptionButtonOfTheGroup) {
+    form.Opt(0).SetFocus();
+    struct Step {
+        WPARAM key;
+        int selected;
+    } steps[] = {{VK_DOWN, 1}, {VK_DOWN, 0}, {VK_LEFT, 1}, {VK_RIGHT, 0}};
+    for (const Step& step : steps) {
+        SendMessageW(GetFocus(), WM_KEYDOWN, step.key, 0);
+        EXPECT_EQ(GetFocus(), WindowOf(form, form.Opt(step.selected))) << step.key;
+        EXPECT_EQ(form.Opt(step.selected).Value(), vbTrue);
+    }
+    EXPECT_EQ(form.log, (Log{"Opt 1", "Opt 0", "Opt 1", "Opt 0"}));
+    EXPECT_EQ(form.Other(0).Value(), vbTrue);  // another group's
+}
+
 // Tab comes to a group of option buttons at its selected one, however it was selected.
 TEST_F(ControlsTest, TabComesToTheSelectedOptionButton) {
     auto tabFrom = [&](const Control& control) {
@@ -373,11 +390,13 @@ TEST_F(ControlsTest, ListBoxKeepsItsEntriesAndRaisesClickOnEveryChangeOfSelectio
     const LPARAM at = MAKELPARAM((row.left + row.right) / 2, (row.top + row.bottom) / 2);
     SendMessageW(list, WM_LBUTTONDOWN, MK_LBUTTON, at);
     SendMessageW(list, WM_LBUTTONUP, 0, at);
+    SendMessageW(list, WM_LBUTTONDBLCLK, MK_LBUTTON, at);
+    SendMessageW(list, WM_LBUTTONUP, 0, at);
     SendMessageW(list, WM_KEYDOWN, VK_DOWN, 0);
     form.Lst.SetListIndex(0);
     form.Lst.SetListIndex(0);
     form.Lst.SetListIndex(-1);
-    EXPECT_EQ(form.log, (Log{"Lst 1", "Lst 2", "Lst 0", "Lst -1"}));
+    EXPECT_EQ(form.log, (Log{"Lst 1", "Lst double 1", "Lst 2", "Lst 0", "Lst -1"}));
     form.Lst.Clear();
     EXPECT_EQ(form.Lst.ListCount(), 0);
 }
