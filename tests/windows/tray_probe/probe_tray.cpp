@@ -4,33 +4,18 @@
 
 #include "probe_tray.h"
 
-#include <cstring>
-
 #include "platform/win32/win32.h"
 #include "probe_window.h"
+#include "tray_record.h"
 
 namespace {
 
 constexpr int32_t kCallback = 1025;
 int32_t previous = 0;
 
-struct Record {
-    int32_t cbSize, hWnd, uID, uFlags, uCallbackMessage, hIcon;
-    char szTip[64];
-    int32_t reserved[2];
-};
-static_assert(sizeof(Record) == 96);
-
 int32_t Notify(int32_t message) {
-    Record record{};
-    record.cbSize = sizeof record;
-    record.hWnd = ProbeWindow();
-    record.uID = 1;
-    record.uFlags = NIF_MESSAGE | NIF_ICON | NIF_TIP;
-    record.uCallbackMessage = kCallback;
-    record.hIcon = ProbeIcon();
-    std::memcpy(record.szTip, "\x82\xe0\x82\xb6\x82\xa9\x82\xa6\x82\xc1\x82\xb1",
-                12);  // もじかえっこ
+    const TrayRecord record =
+        TrayRecordFor(ProbeWindow(), NIF_MESSAGE | NIF_ICON | NIF_TIP, ProbeIcon());
     return Shell_NotifyIconA(message, &record);
 }
 
