@@ -2,8 +2,8 @@
 
 #include <filesystem>
 #include <fstream>
-#include <random>
 
+#include "fresh_folder.h"
 #include "modules/Module1.h"
 #include "modules/Module2.h"
 #include "modules/modFormUP.h"
@@ -12,12 +12,7 @@
 #include "platform/testing/recording.h"
 
 void ProgramTest::SetUp() {
-    std::random_device random;
-    std::filesystem::path folder;
-    do {
-        folder = std::filesystem::temp_directory_path() / ("moji-gui-" + std::to_string(random()));
-    } while (!std::filesystem::create_directory(folder));
-    folder_ = folder.generic_string();
+    folder_ = MakeFreshFolder().generic_string();
     recording::GiveProgramFolder(DecodeUtf8(folder_));
     recording::GiveCommandLine({});
     recording::GiveAnimationDuration(0);
