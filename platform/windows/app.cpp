@@ -4,6 +4,7 @@
 #include <cstring>
 #include <vector>
 
+#include "platform/windows/detail/command_tail.h"
 #include "platform/windows/detail/control_events.h"
 #include "platform/windows/detail/scale.h"
 
@@ -73,10 +74,14 @@ int32_t ScreenInfo::TwipsPerPixelY() const {
     return TwipsPerPixelX();
 }
 
-// What follows the program's name, as the system's command line has it: a name in quotes ends
-// at the closing quote, any other at the first space.
 std::filesystem::path Command() {
-    const wchar_t* line = GetCommandLineW();
+    return std::filesystem::path(forms_detail::CommandTail(GetCommandLineW()));
+}
+
+namespace forms_detail {
+
+// A name in quotes ends at the closing quote, any other at the first space or tab.
+std::wstring CommandTail(const wchar_t* line) {
     if (*line == L'"') {
         ++line;
         while (*line && *line != L'"') {
@@ -93,8 +98,10 @@ std::filesystem::path Command() {
     while (*line == L' ' || *line == L'\t') {
         ++line;
     }
-    return std::filesystem::path(std::wstring(line));
+    return line;
 }
+
+}  // namespace forms_detail
 
 namespace {
 

@@ -67,7 +67,7 @@ Control::Control(Container* parent, const ControlProps& p, forms_detail::Native*
     new ControlEvents(this, hwnd);  // the window owns it: ~Control deletes it
     SendMessageW(hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(FontOf(font_)), FALSE);
     if (!toolTip_.empty()) {
-        ImplOf(*form_).AddToolTip(hwnd, toolTip_);
+        ImplOf(*form_).SetToolTip(hwnd, toolTip_);
     }
     EnableWindow(hwnd, enabled_);
     ApplyGeometry();
@@ -88,6 +88,9 @@ Control::~Control() {
         d.focusWhenActivated = nullptr;
     }
     HWND hwnd = ToHwnd(widget_);
+    if (!toolTip_.empty()) {
+        d.SetToolTip(hwnd, u"");  // takes its tool out
+    }
     delete ControlEvents::Of(hwnd);
     DestroyWindow(hwnd);
 }
@@ -117,7 +120,7 @@ void Control::SetEnabled(bool enabled) {
 
 void Control::SetToolTipText(std::u16string text) {
     toolTip_ = std::move(text);
-    ImplOf(*form_).AddToolTip(ToHwnd(widget_), toolTip_);
+    ImplOf(*form_).SetToolTip(ToHwnd(widget_), toolTip_);
 }
 
 void Control::SetForeColor(Colour colour) {

@@ -145,14 +145,26 @@ LRESULT ControlEvents::Handle(UINT msg, WPARAM wParam, LPARAM lParam) {
             }
             break;
         case WM_CHAR:
+        case WM_IME_CHAR:  // a character the input method composed
             if (KeyChar(wParam)) {
                 return 0;
             }
             break;
         case WM_LBUTTONDOWN:
         case WM_RBUTTONDOWN:
-        case WM_MBUTTONDOWN:
+        case WM_MBUTTONDOWN: {
             Mouse(control_->MouseDown, ButtonOf(msg), lParam);
+            const LRESULT own = DefSubclassProc(hwnd_, msg, wParam, lParam);
+            // The pressed control follows the mouse until the last button is up, as a button
+            // and a text box do of their own: a splitter is dragged beyond its few pixels.
+            if (!GetCapture() && IsWindow(hwnd_)) {
+                SetCapture(hwnd_);
+                captured_ = true;
+            }
+            return own;
+        }
+        case WM_CAPTURECHANGED:
+            captured_ = false;
             break;
         case WM_MOUSEMOVE:
             Mouse(control_->MouseMove, MouseButtons(wParam), lParam);
@@ -167,6 +179,9 @@ LRESULT ControlEvents::Handle(UINT msg, WPARAM wParam, LPARAM lParam) {
             if (msg == WM_LBUTTONUP && control_->ClicksOnRelease() && PtInRect(&r, at) &&
                 control_->Click) {
                 control_->Click();
+            }
+            if (captured_ && !(wParam & (MK_LBUTTON | MK_RBUTTON | MK_MBUTTON))) {
+                ReleaseCapture();
             }
             break;
         }

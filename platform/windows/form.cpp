@@ -269,7 +269,7 @@ void Form::Impl::StopTimers() {
     }
 }
 
-void Form::Impl::AddToolTip(HWND control, const std::u16string& text) {
+void Form::Impl::SetToolTip(HWND control, const std::u16string& text) {
     if (!tooltip) {
         if (text.empty()) {
             return;

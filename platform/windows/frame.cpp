@@ -15,12 +15,23 @@ Frame::Frame(Container* parent, const ControlProps& p)
     area_ = ToNative(widget<HWND__>());
     ControlEvents* events = ControlEvents::Of(widget<HWND__>());
     events->TabStop = [] { return false; };
-    // A group box lets the mouse through to its parent; this one takes it, for its events.
-    events->Filter = [](UINT msg, WPARAM, LPARAM) -> std::optional<LRESULT> {
-        if (msg == WM_NCHITTEST) {
-            return HTCLIENT;
+    // A group box lets the mouse through to its parent and leaves its inside to the parent's
+    // paint, which does not reach under a child; this one takes the mouse, for its events, and
+    // paints its inside.
+    events->Filter = [events](UINT msg, WPARAM wParam, LPARAM) -> std::optional<LRESULT> {
+        switch (msg) {
+            case WM_NCHITTEST:
+                return HTCLIENT;
+            case WM_ERASEBKGND: {
+                const auto dc = reinterpret_cast<HDC>(wParam);
+                RECT r;
+                GetClientRect(events->hwnd(), &r);
+                FillRect(dc, &r, events->AnswerColour(dc));
+                return 1;
+            }
+            default:
+                return std::nullopt;
         }
-        return std::nullopt;
     };
     ApplyColours();
 }

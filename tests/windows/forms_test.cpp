@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "platform/windows/detail/command_tail.h"
 #include "platform/windows/detail/form_impl.h"
 #include "platform/windows/detail/native.h"
 #include "platform/windows/detail/scale.h"
@@ -149,6 +151,24 @@ TEST_F(FormsTest, FirstShowingRaisesResizeThenActivate) {
     EXPECT_EQ(g_log, Log{"Resize"});  // before the setter returns
 }
 
+// Minimising and restoring each raise Resize; a state set while hidden is taken at the showing.
+TEST_F(FormsTest, WindowStateIsTheSystemsAndAHiddenWindowTakesItWhenShown) {
+    frmSample& f = *Sample;
+    f.Show();
+    g_log.clear();
+    f.SetWindowState(vbMinimized);
+    EXPECT_EQ(f.WindowState(), vbMinimized);
+    f.SetWindowState(vbNormal);
+    EXPECT_EQ(f.WindowState(), vbNormal);
+    EXPECT_EQ(std::count(g_log.begin(), g_log.end(), "Resize"), 2);
+    f.Hide();
+    f.SetWindowState(vbMinimized);
+    EXPECT_EQ(f.WindowState(), vbMinimized);
+    EXPECT_FALSE(f.Visible());
+    f.Show();
+    EXPECT_TRUE(IsIconic(forms_detail::FromHandle<HWND>(f.hWnd())));
+}
+
 TEST_F(FormsTest, QueryUnloadCancelKeepsTheWindowAndTheCloseBoxSaysSo) {
     Sample->Show();
     Sample->keep = true;
@@ -242,7 +262,26 @@ TEST_F(FormsTest, EscAnywhereClicksTheCancelButtonAndKeyCodeZeroKeepsTheCharacte
     };
     SendMessageW(button, WM_KEYDOWN, 'A', 0);
     SendMessageW(button, WM_CHAR, 'a', 0);
-    EXPECT_EQ(keys, (Log{"KeyDown 65", "KeyPress 97"}));
+    SendMessageW(button, WM_IME_CHAR, u'あ', 0);
+    EXPECT_EQ(keys, (Log{"KeyDown 65", "KeyPress 97", "KeyPress " + std::to_string(u'あ')}));
+}
+
+// A label dragged as a splitter keeps the mouse until the button is up: its MouseMove comes
+// from beyond its edges too.
+TEST_F(FormsTest, APressedControlFollowsTheMouseUntilTheButtonIsUp) {
+    frmSample& f = *Sample;
+    f.Show();
+    HWND label = Child(f, L"STATIC");
+    Log moves;
+    f.StatusLbl.MouseMove = [&](int Button, int, int, int Y) {
+        moves.push_back(std::to_string(Button) + " " + std::to_string(Y));
+    };
+    SendMessageW(label, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
+    EXPECT_EQ(GetCapture(), label);
+    SendMessageW(label, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(5, -40));
+    SendMessageW(label, WM_LBUTTONUP, 0, MAKELPARAM(5, -40));
+    EXPECT_EQ(GetCapture(), nullptr);
+    EXPECT_EQ(moves, Log{"1 " + std::to_string(ToTwips(-40))});
 }
 
 TEST_F(FormsTest, LabelBreaksItsLinesAtEveryLineEnd) {
@@ -304,6 +343,141 @@ TEST(MsgBoxTest, AnEmptyTitleGivesTheProgramsAndTheAnswerIsOk) {
     SetTimer(nullptr, 0, 20, PressOk);
     EXPECT_EQ(MsgBox(u"本文", vbInformation, u"えらー"), vbOK);
     EXPECT_EQ(g_boxTitle, L"えらー");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(CommandTest, TheCommandIsWhatFollowsTheProgramsName) {
+    const struct {
+        const wchar_t* line;
+        const wchar_t* tail;
+    } cases[] = {
+        {L"mojikaekko.exe", L""},
+        {L"mojikaekko.exe  a b.txt ", L"a b.txt "},
+        {L"\"C:\\My Tools\\mojikaekko.exe\" \"C:\\文書\\a.txt\"", L"\"C:\\文書\\a.txt\""},
+        {L"\"C:\\My Tools\\mojikaekko.exe\"\tx", L"x"},
+        {L"\"unclosed quote", L""},
+        {L"", L""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(forms_detail::CommandTail(c.line), c.tail) << c.line;
+    }
+}
+
+TEST(AppTest, PathAndNameAreTheExecutables) {
+    wchar_t file[MAX_PATH];
+    GetModuleFileNameW(nullptr, file, MAX_PATH);
+    EXPECT_EQ(App.Path(), std::filesystem::path(file).parent_path());
+    EXPECT_EQ(App.SettingsFolder(), App.Path());
+    EXPECT_EQ(App.EXEName(), u"forms_test");
+}
+
+TEST(AppTest, ClipboardTextIsTheSystemsUnicodeText) {
+    ASSERT_TRUE(Clipboard.SetText(u"アルベド語\r\nkana"));
+    ASSERT_TRUE(OpenClipboard(nullptr));
+    const auto* text = static_cast<const wchar_t*>(GlobalLock(GetClipboardData(CF_UNICODETEXT)));
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(std::wstring(text), L"アルベド語\r\nkana");
+    GlobalUnlock(GetClipboardData(CF_UNICODETEXT));
+    CloseClipboard();
+    EXPECT_TRUE(Clipboard.Clear());
+    EXPECT_FALSE(IsClipboardFormatAvailable(CF_UNICODETEXT));
+}
+
+// Colours a child asks its parent for: the layout's, else the text colour that belongs on the
+// background; a transparent label's background is its window's.
+TEST_F(FormsTest, ControlsTakeTheirColoursFromTheParentsAnswer) {
+    frmSample& f = *Sample;
+    HWND hwnd = forms_detail::FromHandle<HWND>(f.hWnd());
+    HDC dc = CreateCompatibleDC(nullptr);
+    const auto ask = [&](HWND child) {
+        return reinterpret_cast<HBRUSH>(SendMessageW(hwnd, WM_CTLCOLORSTATIC,
+                                                     reinterpret_cast<WPARAM>(dc),
+                                                     reinterpret_cast<LPARAM>(child)));
+    };
+    LOGBRUSH brush;
+    GetObjectW(ask(Child(f, L"STATIC")), sizeof brush, &brush);
+    EXPECT_EQ(GetTextColor(dc), GetSysColor(COLOR_BTNTEXT));
+    EXPECT_EQ(brush.lbColor, GetSysColor(COLOR_BTNFACE));
+    f.SetBackColor(RGB(0, 0, 128));
+    GetObjectW(ask(Child(f, L"STATIC")), sizeof brush, &brush);
+    EXPECT_EQ(brush.lbColor, RGB(0, 0, 128));
+    EXPECT_EQ(GetTextColor(dc), RGB(255, 255, 255));
+    f.StatusLbl.SetForeColor(RGB(255, 0, 0));
+    ask(Child(f, L"STATIC"));
+    EXPECT_EQ(GetTextColor(dc), RGB(255, 0, 0));
+    DeleteDC(dc);
+}
+
+TEST_F(FormsTest, ALineIsDrawnOnItsWindow) {
+    frmSample& f = *Sample;
+    f.Show();
+    HWND hwnd = forms_detail::FromHandle<HWND>(f.hWnd());
+    RedrawWindow(hwnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+    HDC dc = GetDC(hwnd);
+    EXPECT_EQ(GetPixel(dc, ToPixels(2400), ToPixels(1200)), GetSysColor(COLOR_WINDOWTEXT));
+    EXPECT_EQ(GetPixel(dc, ToPixels(2400), ToPixels(1200) + 2), GetSysColor(COLOR_BTNFACE));
+    ReleaseDC(hwnd, dc);
+}
+
+class frmTabs : public Form {
+  public:
+    frmTabs() : Form({.ClientWidth = 3000, .ClientHeight = 1500}) {
+        for (CommandButton* b : {&Cmd0, &Cmd1, &Cmd2}) {
+            b->GotFocus = [b] { g_log.push_back("GotFocus " + std::to_string(b->TabIndex())); };
+            b->LostFocus = [b] { g_log.push_back("LostFocus " + std::to_string(b->TabIndex())); };
+        }
+    }
+    CommandButton Cmd1{this,
+                       {.Caption = u"1", .Top = 0, .Width = 900, .Height = 375, .TabIndex = 1}};
+    CommandButton Cmd0{this,
+                       {.Caption = u"0", .Top = 450, .Width = 900, .Height = 375, .TabIndex = 0}};
+    CommandButton Cmd2{this,
+                       {.Caption = u"2",
+                        .Top = 900,
+                        .Width = 900,
+                        .Height = 375,
+                        .TabIndex = 2,
+                        .Enabled = false}};
+};
+
+FormHandle<frmTabs> Tabs;
+
+// Tab goes by TabIndex, passing what cannot take the focus; the window's first showing focuses
+// the first.
+TEST_F(FormsTest, TabMovesTheFocusInTabIndexOrder) {
+    Tabs->Show();
+    ASSERT_TRUE(PumpUntil([] { return !g_log.empty(); }));
+    EXPECT_EQ(g_log, Log{"GotFocus 0"});
+    SendMessageW(GetFocus(), WM_KEYDOWN, VK_TAB, 0);
+    SendMessageW(GetFocus(), WM_KEYDOWN, VK_TAB, 0);
+    EXPECT_EQ(g_log, (Log{"GotFocus 0", "LostFocus 0", "GotFocus 1", "LostFocus 1", "GotFocus 0"}));
+    Tabs.Unload();
+}
+
+}  // namespace
+
+namespace {
+
+class frmOverlap : public Form {
+  public:
+    frmOverlap() : Form({.ClientWidth = 3000, .ClientHeight = 3000}) {}
+    CommandButton Under{this, {.Caption = u"u", .Width = 1500, .Height = 1500}};
+    Label Over{this, {.Caption = u"o", .Top = 750, .Width = 1500, .Height = 1500}};
+};
+
+FormHandle<frmOverlap> Overlap;
+
+// A control declared later lies above an earlier one it overlaps, as the layouts are drawn.
+TEST_F(FormsTest, ALaterControlLiesAboveAnEarlierOne) {
+    Overlap->Show();
+    HWND hwnd = forms_detail::FromHandle<HWND>(Overlap->hWnd());
+    wchar_t name[32];
+    GetClassNameW(ChildWindowFromPoint(hwnd, POINT{10, ToPixels(1000)}), name, 32);
+    EXPECT_EQ(std::wstring(name), L"Static");
+    Overlap.Unload();
 }
 
 }  // namespace

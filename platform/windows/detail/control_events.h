@@ -41,6 +41,7 @@ class ControlEvents {
     Control* control_;
     HWND hwnd_;
     bool dropEscape_ = false;  // the Esc that clicked the cancel button leaves no character
+    bool captured_ = false;    // the mouse, taken at a press
 };
 
 namespace forms_detail {

@@ -30,7 +30,7 @@ struct Form::Impl {
     void ControlFocusOut(Control* control, HWND newFocus);
     void StopTimers();
     Menu* MenuOfId(UINT id) const;
-    void AddToolTip(HWND control, const std::u16string& text);
+    void SetToolTip(HWND control, const std::u16string& text);  // an empty text takes it out
     LRESULT Proc(UINT msg, WPARAM wParam, LPARAM lParam);
 
     Form* form;
