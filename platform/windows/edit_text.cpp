@@ -10,7 +10,9 @@ struct Span {
     size_t start, oldEnd, newEnd;
 };
 
-// The smallest range in which the two texts differ, widened so that it splits no CR LF of either.
+// The smallest range in which the two texts differ, widened so that it splits no CR LF of the
+// text before. A pair that only the text after has is a lone CR or LF of before and a new line
+// end next to it: two breaks.
 Span Difference(std::u16string_view before, std::u16string_view after) {
     const size_t shorter = std::min(before.size(), after.size());
     size_t head = 0;
@@ -25,10 +27,10 @@ Span Difference(std::u16string_view before, std::u16string_view after) {
     auto splits = [](std::u16string_view text, size_t p) {
         return p > 0 && p < text.size() && text[p - 1] == u'\r' && text[p] == u'\n';
     };
-    if (head > 0 && (splits(before, head) || splits(after, head))) {
+    if (head > 0 && splits(before, head)) {
         --head;
     }
-    if (tail > 0 && (splits(before, before.size() - tail) || splits(after, after.size() - tail))) {
+    if (tail > 0 && splits(before, before.size() - tail)) {
         --tail;
     }
     return {head, before.size() - tail, after.size() - tail};

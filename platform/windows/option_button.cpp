@@ -1,5 +1,7 @@
 #include "platform/forms/option_button.h"
 
+#include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "platform/windows/detail/control_events.h"
@@ -11,7 +13,7 @@ using namespace forms_detail;
 
 namespace {
 
-// The option buttons of a container: its child windows that are one.
+// The option buttons of a container: its child windows that are one, from the top left.
 std::vector<OptionButton*> ButtonsIn(HWND container) {
     std::vector<OptionButton*> buttons;
     for (HWND child = GetWindow(container, GW_CHILD); child;
@@ -22,11 +24,44 @@ std::vector<OptionButton*> ButtonsIn(HWND container) {
             }
         }
     }
+    std::stable_sort(buttons.begin(), buttons.end(), [](OptionButton* a, OptionButton* b) {
+        return std::pair(a->Top(), a->Left()) < std::pair(b->Top(), b->Left());
+    });
     return buttons;
+}
+
+// The step an arrow key takes through a group: back for Left and Up, on for Right and Down.
+int StepOf(WPARAM key) {
+    switch (key) {
+        case VK_LEFT:
+        case VK_UP:
+            return -1;
+        case VK_RIGHT:
+        case VK_DOWN:
+            return 1;
+        default:
+            return 0;
+    }
 }
 
 bool IsChecked(HWND button) {
     return SendMessageW(button, BM_GETCHECK, 0, 0) == BST_CHECKED;
+}
+
+// The arrow's step from a button of the container: round the group to the next that can take it.
+void Arrow(HWND container, OptionButton* from, int step) {
+    const std::vector<OptionButton*> group = ButtonsIn(container);
+    const auto at = std::find(group.begin(), group.end(), from);
+    const auto count = std::ptrdiff_t(group.size());
+    for (std::ptrdiff_t i = 1; at != group.end() && i < count; ++i) {
+        const std::ptrdiff_t place = ((at - group.begin() + step * i) % count + count) % count;
+        OptionButton* next = group[size_t(place)];
+        if (next->Visible() && next->Enabled()) {
+            next->SetFocus();
+            next->SetValue(vbTrue);
+            return;
+        }
+    }
 }
 
 }  // namespace
@@ -42,6 +77,21 @@ OptionButton::OptionButton(Container* parent, const ControlProps& p)
         if (code == BN_CLICKED) {
             SetValue(vbTrue);
         }
+    };
+    // The arrows go round the group, selecting the button they come to, after KeyDown.
+    events->Filter = [this, button](UINT msg, WPARAM wParam, LPARAM) -> std::optional<LRESULT> {
+        const int step = msg == WM_KEYDOWN ? StepOf(wParam) : 0;
+        if (step == 0) {
+            return std::nullopt;
+        }
+        int code = int(wParam);
+        if (KeyDown) {
+            KeyDown(code, ShiftBits());
+        }
+        if (code != 0) {
+            Arrow(GetParent(button), this, step);
+        }
+        return 0;
     };
     // Tab comes to a group at its selected button, to each while none is.
     events->TabStop = [button] {

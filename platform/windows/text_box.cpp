@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/windows/detail/control_events.h"
+#include "platform/windows/detail/drop_target.h"
 #include "platform/windows/detail/dropped_files.h"
 #include "platform/windows/detail/edit_text.h"
 #include "platform/windows/detail/native.h"
@@ -73,21 +74,33 @@ struct TextBox::Model {
         updating = false;
     }
 
+    ~Model() {
+        if (oleDrops) {
+            RevokeDragDrop(edit);
+        }
+    }
+
+    void Dropped(const std::optional<std::vector<std::filesystem::path>>& files, POINT at,
+                 int buttons, int shift) {
+        if (box->OLEDragDrop) {
+            box->OLEDragDrop(files, buttons, shift, ToTwips(at.x), ToTwips(at.y));
+        }
+    }
+
+    // Where the system's drag and drop is not at hand, dropped files still come.
     void Dropped(HDROP drop) {
-        std::vector<std::filesystem::path> files = DroppedFiles(drop);
+        const std::vector<std::filesystem::path> files = DroppedFiles(drop);
         POINT at{};
         DragQueryPoint(drop, &at);
         DragFinish(drop);
-        if (box->OLEDragDrop) {
-            box->OLEDragDrop(std::move(files), ButtonsNow(), ShiftBits(), ToTwips(at.x),
-                             ToTwips(at.y));
-        }
+        Dropped(files, at, ButtonsNow(), ShiftBits());
     }
 
     TextBox* box;
     HWND edit;
     EditText text;
     bool updating = false;
+    bool oleDrops = false;  // drops of any data, by the system's drag and drop
 };
 
 TextBox::TextBox(Container* parent, const ControlProps& p)
@@ -105,6 +118,10 @@ TextBox::TextBox(Container* parent, const ControlProps& p)
         }
     };
     if (p.OLEDropMode == vbOLEDropManual) {
+        model_->oleDrops = AcceptDrops(
+            edit, [m = model_.get()](const auto& files, POINT at, int buttons, int shift) {
+                m->Dropped(files, at, buttons, shift);
+            });
         DragAcceptFiles(edit, TRUE);
         events->Filter = [m = model_.get()](UINT msg, WPARAM wParam,
                                             LPARAM) -> std::optional<LRESULT> {

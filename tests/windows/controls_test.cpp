@@ -3,11 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
 #include "hdrop.h"
 #include "platform/windows/detail/control_events.h"
+#include "platform/windows/detail/drop_target.h"
 #include "platform/windows/detail/form_impl.h"
 #include "platform/windows/detail/native.h"
 #include "platform/windows/detail/scale.h"
@@ -33,9 +35,10 @@ class Controls : public Form {
         Opt.Click = [this](int Index) { log.push_back("Opt " + std::to_string(Index)); };
         Other.Click = [this](int Index) { log.push_back("Other " + std::to_string(Index)); };
         Lst.Click = [this] { log.push_back("Lst " + std::to_string(Lst.ListIndex())); };
+        Lst.DblClick = [this] { log.push_back("Lst double " + std::to_string(Lst.ListIndex())); };
         Txt.OLEDragDrop = [this](const std::optional<std::vector<std::filesystem::path>>& Files,
                                  int, int, int X, int Y) {
-            drops.push_back(Files.value_or(std::vector<std::filesystem::path>{}));
+            drops.push_back(Files);
             dropAt = {X, Y};
         };
     }
@@ -87,28 +90,30 @@ class Controls : public Form {
                     .AutoSize = true,
                     .Picture = vbProgramIcon}};
     Log log;
-    std::vector<std::vector<std::filesystem::path>> drops;
+    std::vector<std::optional<std::vector<std::filesystem::path>>> drops;
     POINT dropAt{};
 };
 
+struct Search {
+    const Control* control;
+    HWND found = nullptr;
+};
+
+BOOL CALLBACK FindControl(HWND hwnd, LPARAM data) {
+    auto* search = reinterpret_cast<Search*>(data);
+    const ControlEvents* events = ControlEvents::Of(hwnd);
+    if (events && events->control() == search->control) {
+        search->found = hwnd;
+        return FALSE;
+    }
+    return TRUE;
+}
+
 // The system's window of a control.
 HWND WindowOf(Form& form, const Control& control) {
-    struct Search {
-        const Control* control;
-        HWND found = nullptr;
-    } search{&control};
-    EnumChildWindows(
-        forms_detail::FromHandle<HWND>(form.hWnd()),
-        [](HWND hwnd, LPARAM data) -> BOOL {
-            auto* s = reinterpret_cast<Search*>(data);
-            const ControlEvents* events = ControlEvents::Of(hwnd);
-            if (events && events->control() == s->control) {
-                s->found = hwnd;
-                return FALSE;
-            }
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&search));
+    Search search{&control};
+    EnumChildWindows(forms_detail::FromHandle<HWND>(form.hWnd()), FindControl,
+                     reinterpret_cast<LPARAM>(&search));
     return search.found;
 }
 
@@ -124,8 +129,8 @@ void Type(HWND hwnd, std::u16string_view keys) {
     }
 }
 
-// One window for all the tests, each starting from its layout's state: under Wine without a
-// window manager a shown window takes two seconds to go.
+// One window for all the tests, each starting from its layout's state: under Wine a window
+// takes a while to come and go.
 class ControlsTest : public ::testing::Test {
   protected:
     static void SetUpTestSuite() {
@@ -246,6 +251,41 @@ TEST_F(ControlsTest, ManualDropsInsertNothingAndReportTheFiles) {
     EXPECT_TRUE(GetWindowLongW(edit, GWL_EXSTYLE) & WS_EX_ACCEPTFILES);
 }
 
+// A drag of any program comes through the system's drag and drop: a drop of files gives their
+// names, one of other data (a text) no list, and neither inserts anything.
+TEST_F(ControlsTest, DragAndDropOfAnyDataIsTakenAndReported) {
+    // Where the system keeps a window's registered target (Wine and Windows alike).
+    auto* target = static_cast<IDropTarget*>(GetPropW(edit, L"OleDropTargetInterface"));
+    ASSERT_TRUE(target);
+    auto dropClipboard = [&](UINT format, HANDLE data) {
+        ASSERT_TRUE(OpenClipboard(edit));
+        EmptyClipboard();
+        SetClipboardData(format, data);
+        CloseClipboard();
+        IDataObject* object = nullptr;
+        ASSERT_EQ(OleGetClipboard(&object), S_OK);
+        POINT at{40, 10};
+        ClientToScreen(edit, &at);
+        DWORD effect = DROPEFFECT_COPY | DROPEFFECT_MOVE;
+        EXPECT_EQ(target->DragEnter(object, MK_LBUTTON, {at.x, at.y}, &effect), S_OK);
+        EXPECT_EQ(effect, DWORD(DROPEFFECT_COPY));
+        EXPECT_EQ(target->Drop(object, MK_SHIFT, {at.x, at.y}, &effect), S_OK);
+        object->Release();
+    };
+    const wchar_t text[] = L"dragged text";
+    HGLOBAL copy = GlobalAlloc(GMEM_MOVEABLE, sizeof text);
+    std::memcpy(GlobalLock(copy), text, sizeof text);
+    GlobalUnlock(copy);
+    dropClipboard(CF_UNICODETEXT, copy);
+    dropClipboard(CF_HDROP, MakeDrop({L"C:\\りゅっく.txt"}));
+    ASSERT_EQ(form.drops.size(), 2u);
+    EXPECT_FALSE(form.drops[0].has_value());
+    EXPECT_EQ(form.drops[1], (std::vector<std::filesystem::path>{L"C:\\りゅっく.txt"}));
+    EXPECT_EQ(form.dropAt.x, ToTwips(40));
+    EXPECT_EQ(form.dropAt.y, ToTwips(10));
+    EXPECT_EQ(form.Txt.Text(), u"");
+}
+
 TEST_F(ControlsTest, CheckBoxRaisesClickOnEveryChangeAndShowsOnlyOneChecked) {
     HWND box = WindowOf(form, form.Chk);
     form.Chk.SetValue(1);
@@ -282,6 +322,35 @@ TEST_F(ControlsTest, OptionButtonsOfAContainerKeepExactlyOneSelected) {
     EXPECT_EQ(form.log, (Log{"Opt 1", "Opt 0", "Other 1"}));
 }
 
+// The arrows go round a group, selecting the button they come to.
+TEST_F(ControlsTest, ArrowKeysSelectTheNextOptionButtonOfTheGroup) {
+    form.Opt(0).SetFocus();
+    struct Step {
+        WPARAM key;
+        int selected;
+    } steps[] = {{VK_DOWN, 1}, {VK_DOWN, 0}, {VK_LEFT, 1}, {VK_RIGHT, 0}};
+    for (const Step& step : steps) {
+        SendMessageW(GetFocus(), WM_KEYDOWN, step.key, 0);
+        EXPECT_EQ(GetFocus(), WindowOf(form, form.Opt(step.selected))) << step.key;
+        EXPECT_EQ(form.Opt(step.selected).Value(), vbTrue);
+    }
+    EXPECT_EQ(form.log, (Log{"Opt 1", "Opt 0", "Opt 1", "Opt 0"}));
+    EXPECT_EQ(form.Other(0).Value(), vbTrue);  // another group's
+}
+
+// Tab comes to a group of option buttons at its selected one, however it was selected.
+TEST_F(ControlsTest, TabComesToTheSelectedOptionButton) {
+    auto tabFrom = [&](const Control& control) {
+        SendMessageW(WindowOf(form, control), WM_KEYDOWN, VK_TAB, 0);
+        return GetFocus();
+    };
+    form.Chk.SetFocus();
+    EXPECT_EQ(tabFrom(form.Chk), WindowOf(form, form.Opt(0)));
+    EXPECT_EQ(tabFrom(form.Opt(0)), WindowOf(form, form.Lst));
+    form.Opt(1).SetValue(vbTrue);
+    EXPECT_EQ(tabFrom(form.Chk), WindowOf(form, form.Opt(1)));
+}
+
 TEST_F(ControlsTest, FramePlacesItsControlsFromItsCorner) {
     HWND frame = WindowOf(form, form.Frame1);
     HWND option = WindowOf(form, form.Opt(0));
@@ -292,6 +361,13 @@ TEST_F(ControlsTest, FramePlacesItsControlsFromItsCorner) {
     EXPECT_EQ(ToTwips(r.left), 150);
     EXPECT_EQ(ToTwips(r.top), 300);
     EXPECT_EQ(form.Frame1.Caption(), u"設定");
+    // Its inside is painted, below its controls too.
+    RedrawWindow(frame, nullptr, nullptr, RDW_ERASE | RDW_INVALIDATE | RDW_UPDATENOW);
+    HDC dc = GetDC(frame);
+    const COLORREF inside =
+        GetPixel(dc, forms_detail::ToPixels(1000), forms_detail::ToPixels(1200));
+    ReleaseDC(frame, dc);
+    EXPECT_EQ(inside, GetSysColor(COLOR_BTNFACE));
 }
 
 TEST_F(ControlsTest, ListBoxKeepsItsEntriesAndRaisesClickOnEveryChangeOfSelection) {
@@ -314,11 +390,13 @@ TEST_F(ControlsTest, ListBoxKeepsItsEntriesAndRaisesClickOnEveryChangeOfSelectio
     const LPARAM at = MAKELPARAM((row.left + row.right) / 2, (row.top + row.bottom) / 2);
     SendMessageW(list, WM_LBUTTONDOWN, MK_LBUTTON, at);
     SendMessageW(list, WM_LBUTTONUP, 0, at);
+    SendMessageW(list, WM_LBUTTONDBLCLK, MK_LBUTTON, at);
+    SendMessageW(list, WM_LBUTTONUP, 0, at);
     SendMessageW(list, WM_KEYDOWN, VK_DOWN, 0);
     form.Lst.SetListIndex(0);
     form.Lst.SetListIndex(0);
     form.Lst.SetListIndex(-1);
-    EXPECT_EQ(form.log, (Log{"Lst 1", "Lst 2", "Lst 0", "Lst -1"}));
+    EXPECT_EQ(form.log, (Log{"Lst 1", "Lst double 1", "Lst 2", "Lst 0", "Lst -1"}));
     form.Lst.Clear();
     EXPECT_EQ(form.Lst.ListCount(), 0);
 }

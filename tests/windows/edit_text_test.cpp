@@ -46,6 +46,9 @@ TEST(EditTextTest, ControlEditsKeepUntouchedBreaksAndMakeNewOnesCrLf) {
         {u"ab", u"a\nb", u"a\r\nb", u"a\r\nb"},                    // a pasted lone LF
         {u"ab", u"ax\ry\r\nb", u"ax\r\ny\r\nb", u"ax\r\ny\r\nb"},  // pasted breaks
         {u"a\nb\rc", u"a\nX\rc", u"a\nX\rc", u"a\nX\rc"},          // a letter between
+        // A line end pasted next to a lone one is a break of its own.
+        {u"a\rb", u"a\r\nb", u"a\r\r\nb", u"a\r\r\nb"},
+        {u"a\nb", u"a\r\nb", u"a\r\n\nb", u"a\r\n\nb"},
         {u"a\nb", u"", u"", u""},
         {u"", u"x\r\ny", u"x\r\ny", u"x\r\ny"},
         {std::u16string(u"a\0b", 3), u"a bc", std::u16string(u"a\0bc", 4), u"a bc"},
@@ -71,5 +74,5 @@ TEST(EditTextTest, AFixTouchesOnlyThePastedBreak) {
     text.SetText(u"abc");
     const auto fix = text.Changed(u"ab\ncd\nc");
     ASSERT_TRUE(fix);
-    EXPECT_EQ(*fix, (EditText::Fix{2, 4, u"\r\ncd\r\n"}));
+    EXPECT_EQ(*fix, (EditText::Fix{2, 3, u"\r\ncd\r"}));  // the LF after it stays
 }

@@ -1,9 +1,9 @@
 #pragma once
 // The program text of a text box and what its EDIT control holds. The control breaks a line only
-// at CR LF: a lone CR or LF is held as itself and shows as no break, so a position in the control
-// is a program position. A NUL, which would end the control's text, is held as a space. An edit
-// the control reports goes through the text model: new line breaks become CR LF, untouched ones
-// keep their form.
+// at CR LF (Wine's also at a lone LF): a lone CR or LF is held as itself, so a position in the
+// control is a program position. A NUL, which would end the control's text, is held as a space. An
+// edit the control reports goes through the text model: new line breaks become CR LF, untouched
+// ones keep their form.
 
 #include <cstdint>
 #include <optional>
