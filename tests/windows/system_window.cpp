@@ -98,13 +98,14 @@ void SystemRemoveIcon(int32_t hWnd, int32_t uID) {
     Shell_NotifyIconW(NIM_DELETE, &data);
 }
 
+namespace {
+BOOL CALLBACK TellTrayStart(HWND hwnd, LPARAM) {
+    SendMessageW(hwnd, RegisterWindowMessageW(L"TaskbarCreated"), 0, 0);
+    return TRUE;
+}
+}  // namespace
+
 void BroadcastTrayStart() {
     // Sent to this program's windows alone: a broadcast waits on every window of the desktop.
-    EnumThreadWindows(
-        GetCurrentThreadId(),
-        [](HWND hwnd, LPARAM) {
-            SendMessageW(hwnd, RegisterWindowMessageW(L"TaskbarCreated"), 0, 0);
-            return TRUE;
-        },
-        0);
+    EnumThreadWindows(GetCurrentThreadId(), TellTrayStart, 0);
 }
