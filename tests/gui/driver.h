@@ -18,6 +18,11 @@ bool WaitActive(Form& form);  // until it is the active window
 bool Topmost(Form& form);
 // A left click on the button of the window that shows this caption.
 void Click(Form& form, std::u16string_view caption);
+// The entry chosen from the window's menu of that caption ("" for its popup menu, the one kept
+// out of the menu bar), as the mouse chooses it.
+void Choose(Form& form, const char* menu, const char* item);
+// The window's close box.
+void CloseBox(Form& form);
 // The key (a vbKey code) pressed and released in the control that has the focus, with the
 // modifiers (vbShiftMask, vbCtrlMask, vbAltMask) held.
 void PressKey(int keyCode, int shift);

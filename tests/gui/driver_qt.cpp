@@ -9,6 +9,7 @@
 
 #include "platform/forms/control.h"
 #include "platform/qt/detail/form_impl.h"
+#include "qt_access.h"
 
 void driver::ProcessEvents() {
     QCoreApplication::processEvents();
@@ -36,6 +37,16 @@ void driver::Click(Form& form, std::u16string_view caption) {
         }
     }
     ADD_FAILURE() << "no button " << text.toStdString();
+}
+
+void driver::Choose(Form& form, const char* menu, const char* item) {
+    if (QAction* action = ActionOf(form, menu, item)) {
+        action->trigger();
+    }
+}
+
+void driver::CloseBox(Form& form) {
+    WidgetOf(form)->close();
 }
 
 void driver::PressKey(int keyCode, int shift) {

@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "end_of_tests.h"
+#include "platform/ansi/utf8.h"
 #include "platform/forms/control.h"
+#include "platform/forms/menu.h"
 #include "platform/windows/detail/form_impl.h"
 #include "platform/windows/detail/native.h"
 
@@ -82,6 +85,39 @@ void driver::Click(Form& form, std::u16string_view caption) {
         return;
     }
     SendMessageW(search.found, BM_CLICK, 0, 0);
+}
+
+// The entries of a top-level menu are the ones numbered after it up to the next, as the menus
+// are numbered in tree order.
+void driver::Choose(Form& form, const char* menu, const char* item) {
+    const auto& d = forms_detail::ImplOf(form);
+    const std::u16string menuCaption = DecodeUtf8(menu), itemCaption = DecodeUtf8(item);
+    const auto top = std::find_if(d.topMenus.begin(), d.topMenus.end(), [&](const Menu* m) {
+        return menuCaption.empty() ? !m->Visible() : m->Caption() == menuCaption;
+    });
+    if (top == d.topMenus.end()) {
+        ADD_FAILURE() << "no menu " << menu;
+        return;
+    }
+    const int32_t first = (*top)->Id();
+    int32_t next = int32_t(d.menusInOrder.size()) + 1;
+    for (const Menu* m : d.topMenus) {
+        if (m->Id() > first && m->Id() < next) {
+            next = m->Id();
+        }
+    }
+    for (int32_t id = first + 1; id < next; ++id) {
+        const Menu* entry = d.menusInOrder[size_t(id - 1)];
+        if (entry->Caption() == itemCaption) {
+            SendMessageW(WindowOf(form), WM_COMMAND, MAKEWPARAM(id, 0), 0);
+            return;
+        }
+    }
+    ADD_FAILURE() << "no menu item " << item << " in " << menu;
+}
+
+void driver::CloseBox(Form& form) {
+    SendMessageW(WindowOf(form), WM_SYSCOMMAND, SC_CLOSE, 0);
 }
 
 // Posted as the keyboard posts them, each to the control that has the focus then, so that the
