@@ -4,7 +4,8 @@ in a fresh Wine prefix of its own with its program started once.
 
 mojikaekko.exe goes through a first session as a person would: the main window as it first
 opens, kana typed and converted with Shift+Enter, the result copied, the slide switched on from
-the menu and a conversion with the button, the history and version windows from the menu, Esc.
+the menu and a conversion with the button, the tray icon's popup menu, the history and version
+windows from the menu, Esc.
 The Linux program then goes through the same session on the same desktop: the settings file and
 the stored history must come out byte for byte the same.
 """
@@ -200,7 +201,16 @@ class WindowsProgramTest(WineDesktopTest):
         stored = self.folder / "History" / "Hist000.bak"
         self.assertEqual(stored.read_bytes(), JAPANESE.encode("cp932") + b"\r\n")
 
-    def test_3_history_and_version_windows_open_from_the_menu(self):
+    def test_3_a_right_click_on_the_tray_icon_pops_up_the_hidden_menu(self):
+        desk = self.desk
+        x, y, width, height = wait_for("the icon in the tray", lambda: wine.tray_icons(desk))[0]
+        desk.click(x + width // 2, y + height // 2, 3)
+        wait_for("the icon's popup menu", lambda: wine.popup_menus(desk))
+        desk.screenshot("tray-menu")
+        desk.key("Escape")
+        wait_for("the popup menu to close", lambda: not wine.popup_menus(desk))
+
+    def test_4_history_and_version_windows_open_from_the_menu(self):
         desk, main = self.desk, self.main
         choose_from_menu_bar(desk, main, 0, 0)  # ファイル, 履歴
         history = desk.wait_window("^履歴一覧$")
@@ -216,7 +226,7 @@ class WindowsProgramTest(WineDesktopTest):
         version.close()
         desk.wait_gone(version)
 
-    def test_4_escape_writes_the_settings_as_the_linux_program_does(self):
+    def test_5_escape_writes_the_settings_as_the_linux_program_does(self):
         self.assertEqual(end_with_escape(self.desk, self.main, self.process), 0)
         wait_for("the icon to go", lambda: not wine.tray_icons(self.desk))
         settings = (self.folder / SETTINGS).read_bytes()

@@ -131,3 +131,17 @@ def tray_icons(desk):
             icons.append((int(x), int(y), int(width), int(height)))
     return icons
 
+
+
+def popup_menus(desk):
+    """The popup menus on the screen: top-level windows the window manager does not frame, tall
+    enough for a menu of several entries (a tooltip is not)."""
+    tree = desk.run("xwininfo", "-root", "-tree", check=False, quiet=True)
+    menus = []
+    for wid, height in re.findall(r"^     (0x[0-9a-f]+) .*\s\d+x(\d+)[+-]", tree, re.M):
+        if int(height) <= 100:
+            continue
+        info = desk.run("xwininfo", "-id", wid, check=False, quiet=True)
+        if "Override Redirect State: yes" in info and "IsViewable" in info:
+            menus.append(wid)
+    return menus
