@@ -21,6 +21,8 @@ void Click(Form& form, std::u16string_view caption);
 // The entry chosen from the window's menu of that caption ("" for its popup menu, the one kept
 // out of the menu bar), as the mouse chooses it.
 void Choose(Form& form, const char* menu, const char* item);
+// Whether the entry of the window's menu bar shows its check mark.
+bool MenuChecked(Form& form, const char* menu, const char* item);
 // The window's close box.
 void CloseBox(Form& form);
 // The key (a vbKey code) pressed and released in the control that has the focus, with the

@@ -45,6 +45,11 @@ void driver::Choose(Form& form, const char* menu, const char* item) {
     }
 }
 
+bool driver::MenuChecked(Form& form, const char* menu, const char* item) {
+    const QAction* action = ActionOf(form, menu, item);
+    return action && action->isChecked();
+}
+
 void driver::CloseBox(Form& form) {
     WidgetOf(form)->close();
 }

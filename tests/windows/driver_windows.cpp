@@ -87,9 +87,11 @@ void driver::Click(Form& form, std::u16string_view caption) {
     SendMessageW(search.found, BM_CLICK, 0, 0);
 }
 
+namespace {
+
 // The entries of a top-level menu are the ones numbered after it up to the next, as the menus
 // are numbered in tree order.
-void driver::Choose(Form& form, const char* menu, const char* item) {
+const Menu* EntryOf(Form& form, const char* menu, const char* item) {
     const auto& d = forms_detail::ImplOf(form);
     const std::u16string menuCaption = DecodeUtf8(menu), itemCaption = DecodeUtf8(item);
     const auto top = std::find_if(d.topMenus.begin(), d.topMenus.end(), [&](const Menu* m) {
@@ -97,7 +99,7 @@ void driver::Choose(Form& form, const char* menu, const char* item) {
     });
     if (top == d.topMenus.end()) {
         ADD_FAILURE() << "no menu " << menu;
-        return;
+        return nullptr;
     }
     const int32_t first = (*top)->Id();
     int32_t next = int32_t(d.menusInOrder.size()) + 1;
@@ -107,13 +109,34 @@ void driver::Choose(Form& form, const char* menu, const char* item) {
         }
     }
     for (int32_t id = first + 1; id < next; ++id) {
-        const Menu* entry = d.menusInOrder[size_t(id - 1)];
-        if (entry->Caption() == itemCaption) {
-            SendMessageW(WindowOf(form), WM_COMMAND, MAKEWPARAM(id, 0), 0);
-            return;
+        if (d.menusInOrder[size_t(id - 1)]->Caption() == itemCaption) {
+            return d.menusInOrder[size_t(id - 1)];
+        }
+    }
+    // Entries made with After are numbered after the whole tree: found by their caption alone.
+    for (const Menu* m : d.addedMenus) {
+        if (m->Caption() == itemCaption) {
+            return m;
         }
     }
     ADD_FAILURE() << "no menu item " << item << " in " << menu;
+    return nullptr;
+}
+
+}  // namespace
+
+// A greyed entry cannot be chosen.
+void driver::Choose(Form& form, const char* menu, const char* item) {
+    if (const Menu* entry = EntryOf(form, menu, item); entry && entry->Enabled()) {
+        SendMessageW(WindowOf(form), WM_COMMAND, MAKEWPARAM(entry->Id(), 0), 0);
+    }
+}
+
+// The check mark the menu bar's menus show.
+bool driver::MenuChecked(Form& form, const char* menu, const char* item) {
+    const Menu* entry = EntryOf(form, menu, item);
+    return entry && (GetMenuState(GetMenu(WindowOf(form)), UINT(entry->Id()), MF_BYCOMMAND) &
+                     MF_CHECKED) != 0;
 }
 
 void driver::CloseBox(Form& form) {
