@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <string>
+#include <string_view>
 
 #include "forms/FormSub.h"
 #include "forms/settings_keys.h"
@@ -19,9 +21,12 @@ int BoxValueOf(const Menu& item) {
 
 // Only these two spellings name a program; "Exe" is loaded like any other text file.
 bool NamesProgram(const std::filesystem::path& path) {
-    const std::string& name = path.native();
-    const std::string tail = name.substr(name.size() < 3 ? 0 : name.size() - 3);
-    return tail == "exe" || tail == "EXE";
+    const auto& name = path.native();  // bytes, or UTF-16 on Windows
+    const auto endsWith = [&name](std::string_view tail) {
+        return name.size() >= tail.size() &&
+               std::equal(tail.begin(), tail.end(), name.end() - tail.size());
+    };
+    return endsWith("exe") || endsWith("EXE");
 }
 
 }  // namespace

@@ -11,7 +11,7 @@ std::u16string ReadIni(const std::u16string& section, const std::u16string& key,
     std::memset(buffer, ' ', sizeof buffer);
     const uint32_t copied =
         GetPrivateProfileStringA(EncodeCp932(section).c_str(), EncodeCp932(key).c_str(), nullptr,
-                                 buffer, sizeof buffer, path.c_str());
+                                 buffer, sizeof buffer, ProfilePath(path).c_str());
     if (copied == 0) {
         return {};
     }
@@ -23,7 +23,7 @@ std::u16string ReadIni(const std::u16string& section, const std::u16string& key,
 void WriteIni(const std::u16string& section, const std::u16string& key, const std::u16string& value,
               const std::filesystem::path& path) {
     if (WritePrivateProfileStringA(EncodeCp932(section).c_str(), EncodeCp932(key).c_str(),
-                                   EncodeCp932(value).c_str(), path.c_str()) == 0) {
+                                   EncodeCp932(value).c_str(), ProfilePath(path).c_str()) == 0) {
         MsgBox(u"いに書き込みえらー", vbCritical, u"えらー");
     }
 }

@@ -62,7 +62,7 @@ rule "cli reading" '"(forms|modules|platform/forms|platform/win32)/' \
     "albhed has no window: use convert/ and the file layer"
 rule "app forms modules" '"platform/[a-z0-9_/]*detail/' \
     "the program speaks the platform API only: headers under detail/ are the backend's own"
-rule "platform/forms platform/win32" '"platform/qt/' \
+rule "platform/forms platform/win32" '"platform/(qt|windows)/' \
     "the platform API is the same for every backend: it includes none of them"
 rule "app forms modules" '"platform/win32/[a-z_]*\.h"' \
     "the program reaches the Win32 subset through platform/win32/win32.h alone"
@@ -99,7 +99,8 @@ fi
 
 # --- clang-tidy -----------------------------------------------------------------------------
 program='^(app|cli|convert|forms|modules|platform|reading)/.*\.cpp$'
-windows_only='_windows\.cpp$'  # built by the Windows build alone: no compile command here
+# Built by the Windows build alone: no compile command here.
+windows_only='_windows\.cpp$|^platform/windows/'
 if $all; then
     mapfile -t tidy < <(git ls-files | grep -E "$program" | grep -vE "$windows_only")
 else

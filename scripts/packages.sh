@@ -24,6 +24,9 @@ BENCH_PACKAGES=("${BUILD_PACKAGES[@]}" libbenchmark-dev libxcb-damage0-dev time 
 FUZZ_PACKAGES=("${BUILD_PACKAGES[@]}" libgtest-dev clang libclang-rt-dev)
 # What scripts/windows.sh builds the Windows programs with, and what scripts/windows_tests.sh
 # runs their tests in (wine and wine64 both: wine64 alone lacks wine, wineboot and wineserver;
-# locales for the Japanese locale that gives Wine code page 932).
+# locales for the Japanese locale that gives Wine code page 932; icoutils for the program's icon
+# file; a desktop for the forms toolkit's test).
 WINDOWS_PACKAGES=(cmake ninja-build g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix googletest
-    wine wine64 locales)
+    wine wine64 locales icoutils xvfb openbox x11-utils)
+# What scripts/windows_release.sh packs with and checks the archive by.
+WINDOWS_RELEASE_PACKAGES=("${WINDOWS_PACKAGES[@]}" unzip)

@@ -1,7 +1,8 @@
 #pragma once
 // A text box. Text, SelStart and SelLength count UTF-16 units of the text as the program sees
 // it: a typed line break is CR LF (two units), and a text reads back exactly as it was set (CR LF,
-// a lone CR and a lone LF each survive; a lone one is shown as a line break).
+// a lone CR and a lone LF each survive). Over Qt a lone one is shown as a line break; the edit
+// control of Windows breaks a line only at CR LF (Wine's also at a lone LF).
 
 #include <filesystem>
 #include <memory>

@@ -13,6 +13,8 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
+#include <string>
 
 // Copies the value of key in section, else the default (a null default is empty), into buffer:
 // at most size - 1 bytes, then a NUL, cutting bytes as Windows' "A" function does (a cut can
@@ -29,3 +31,7 @@ uint32_t GetPrivateProfileStringA(const char* section, const char* key, const ch
 // file beside it, so a failure at any point leaves it as it was.
 int32_t WritePrivateProfileStringA(const char* section, const char* key, const char* value,
                                    const char* path);
+
+// The name of a file as the path argument above takes it: its bytes on Linux, the system's ANSI
+// code page on Windows (a name the code page cannot hold does not name the file).
+std::string ProfilePath(const std::filesystem::path& path);

@@ -2,14 +2,12 @@
 
 #include <QClipboard>
 #include <QCoreApplication>
-#include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QScreen>
 
 #include <cstdlib>
-#include <map>
 
 #include "platform/qt/detail/command_line.h"
 #include "platform/qt/detail/qt_bridge.h"
@@ -195,51 +193,6 @@ bool ClipboardService::SetText(const std::u16string& text) const {
     }
     clipboard->setText(ToQ(text));
     return clipboard->text() == ToQ(text);
-}
-
-namespace {
-std::map<int, std::u16string>& Strings() {
-    static std::map<int, std::u16string> strings;
-    return strings;
-}
-}  // namespace
-
-void RegisterStringTable(std::vector<std::pair<int, std::u16string>> strings) {
-    Strings().clear();
-    for (auto& entry : strings) {
-        Strings()[entry.first] = std::move(entry.second);
-    }
-}
-
-std::optional<std::u16string> LoadResString(int id) {
-    const auto it = Strings().find(id);
-    if (it == Strings().end()) {
-        return std::nullopt;
-    }
-    return it->second;
-}
-
-// The classic 24-bit generator of this kind of toolkit: single precision, period 2^24.
-namespace {
-uint32_t& RandomState() {
-    static uint32_t state = 0x50000;
-    return state;
-}
-}  // namespace
-
-float Rnd() {
-    uint32_t& x = RandomState();
-    x = (x * 1140671485u + 12820163u) & 0xFFFFFFu;
-    return float(x) / 16777216.0f;
-}
-
-void Randomize() {
-    if (auto given = platform_seam::Observed().RandomSeed()) {
-        RandomState() = *given & 0xFFFFFFu;
-        return;
-    }
-    const auto now = uint64_t(QDateTime::currentMSecsSinceEpoch());
-    RandomState() = uint32_t((now ^ (now >> 24)) * 2654435761u >> 8) & 0xFFFFFFu;
 }
 
 namespace forms_detail {

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 
+#include "platform/forms/detail/menu_order.h"
 #include "platform/qt/detail/form_impl.h"
 #include "platform/qt/detail/menu_impl.h"
 #include "platform/qt/detail/qt_bridge.h"
@@ -20,12 +21,6 @@
 using namespace forms_detail;
 
 namespace {
-
-// Right after the entry's After among its siblings, else at the end.
-void Place(std::vector<Menu*>& siblings, Menu* entry, const Menu* after) {
-    const auto it = std::find(siblings.begin(), siblings.end(), after);
-    siblings.insert(it == siblings.end() ? it : it + 1, entry);
-}
 
 // As in the system's menus, a greyed entry can be highlighted, and so tells the window, though
 // it cannot be chosen.
@@ -54,7 +49,7 @@ QStyle* MenuStyle() {
 Menu::Menu(Form* parent, const MenuProps& props)
     : form_(parent), parent_(nullptr), p_(props), impl_(std::make_unique<Impl>()) {
     Form::Impl& d = forms_detail::ImplOf(*form_);
-    Place(d.topMenus, this, p_.After);
+    PlaceAfter(d.topMenus, this, p_.After);
     if (p_.After) {
         d.addedMenus.push_back(this);
     }
@@ -62,7 +57,7 @@ Menu::Menu(Form* parent, const MenuProps& props)
 
 Menu::Menu(Menu* parent, const MenuProps& props)
     : form_(parent->form_), parent_(parent), p_(props), impl_(std::make_unique<Impl>()) {
-    Place(parent->children_, this, p_.After);
+    PlaceAfter(parent->children_, this, p_.After);
     if (p_.After) {
         forms_detail::ImplOf(*form_).addedMenus.push_back(this);
     }

@@ -11,8 +11,8 @@
 #include <optional>
 #include <utility>
 
+#include "platform/forms/detail/notify_record.h"
 #include "platform/qt/detail/form_impl.h"
-#include "platform/qt/detail/notify_record.h"
 #include "platform/qt/detail/qt_bridge.h"
 #include "platform/qt/detail/registry.h"
 #include "platform/qt/detail/status_notifier_item.h"

@@ -14,9 +14,9 @@
 #include <span>
 #include <utility>
 
+#include "platform/forms/detail/text_model.h"
 #include "platform/qt/detail/native.h"
 #include "platform/qt/detail/qt_bridge.h"
-#include "platform/qt/detail/text_model.h"
 
 using namespace forms_detail;
 

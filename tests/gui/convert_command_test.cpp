@@ -1,7 +1,8 @@
 // The convert command of the main window: direction and katakana option, the result window it
 // brings out, its topmost state, and the history it stores.
 
-#include "main_window_fixture.h"
+#include "main_window_test.h"
+#include "platform/ansi/utf8.h"
 
 namespace {
 
@@ -34,7 +35,7 @@ TEST_F(ConvertTest, ButtonAndShiftEnterConvertWithTheChosenDirectionAndOption) {
     for (const bool byKey : {false, true}) {
         for (const Conversion& c : kConversions) {
             SCOPED_TRACE(testing::Message()
-                         << (byKey ? "Shift+Enter " : "button ") << Q(c.input).toStdString());
+                         << (byKey ? "Shift+Enter " : "button ") << EncodeUtf8(c.input));
             ChooseDirection(c.direction);
             SetKatakana(c.katakana);
             main().TxtMain.SetText(c.input);
@@ -66,7 +67,7 @@ TEST_F(ConvertTest, HistoryKeepsEachNewTextWithALineEndAdded) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message()
-                     << c.inputs.size() << " texts, first " << Q(c.inputs.front()).toStdString());
+                     << c.inputs.size() << " texts, first " << EncodeUtf8(c.inputs.front()));
         std::filesystem::remove_all(HistoryFolder());
         Module1.FormInfo.LastText.clear();  // as in a new run
         for (const std::u16string& input : c.inputs) {
@@ -111,19 +112,19 @@ TEST_F(SlideTest, ConvertingAgainPutsTheResultBackBehindAndSlidesItOut) {
     ClickConvert();
     EXPECT_EQ(result().Top(), main().Top());
     EXPECT_TRUE(main().Timer1.Enabled());
-    ASSERT_TRUE(QTest::qWaitFor(AtRest, 10000));
+    ASSERT_TRUE(driver::WaitFor(AtRest, 10000));
     EXPECT_EQ(result().Left(), main().Left());
 
     ClickConvert();
     EXPECT_EQ(result().Top(), main().Top());
     EXPECT_TRUE(result().Visible());
     EXPECT_TRUE(main().Timer1.Enabled());
-    ASSERT_TRUE(QTest::qWaitFor(AtRest, 10000));
+    ASSERT_TRUE(driver::WaitFor(AtRest, 10000));
 }
 
 TEST_F(SlideTest, WithoutTheAnimationTheResultJumpsUnderTheMainWindow) {
     ClickConvert();
-    ASSERT_TRUE(QTest::qWaitFor(AtRest, 10000));
+    ASSERT_TRUE(driver::WaitFor(AtRest, 10000));
     result().Chkアニメ.SetValue(vbChecked);
     main().SetLeft(main().Left() + 300);  // the docking moves it along
     ClickConvert();

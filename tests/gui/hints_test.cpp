@@ -2,6 +2,8 @@
 // its own window's line; the bare window and the frames empty it.
 
 #include <QApplication>
+#include <QCoreApplication>
+#include <QMenu>
 #include <QTest>
 
 #include <cstdint>
@@ -9,7 +11,9 @@
 #include <vector>
 
 #include "platform/ansi/utf8.h"
+#include "platform/qt/detail/form_impl.h"
 #include "program_test.h"
+#include "qt_access.h"
 
 namespace {
 

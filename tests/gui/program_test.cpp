@@ -1,10 +1,9 @@
 #include "program_test.h"
 
-#include <stdlib.h>
-
 #include <filesystem>
 #include <fstream>
 
+#include "fresh_folder.h"
 #include "modules/Module1.h"
 #include "modules/Module2.h"
 #include "modules/modFormUP.h"
@@ -13,8 +12,7 @@
 #include "platform/testing/recording.h"
 
 void ProgramTest::SetUp() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "moji-gui-XXXXXX").string();
-    folder_ = mkdtemp(pattern.data());
+    folder_ = MakeFreshFolder().generic_string();
     recording::GiveProgramFolder(DecodeUtf8(folder_));
     recording::GiveCommandLine({});
     recording::GiveAnimationDuration(0);
@@ -25,7 +23,7 @@ void ProgramTest::TearDown() {
     recording::OnCall(nullptr);  // it may hold a finished test's locals; shutdown removes the icon
     Forms::FormSub.Unload();
     Forms::アルベドめいん.Unload();
-    QCoreApplication::processEvents();  // the unloaded windows are destroyed
+    driver::ProcessEvents();  // the unloaded windows are destroyed
 
     ResetModuleState();
     recording::Reset();
@@ -49,17 +47,5 @@ void ProgramTest::OnTrayCall(std::function<void(const TrayCall&)> action) {
 }
 
 void ProgramTest::PutFile(const std::string& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary) << bytes;
-}
-
-QAction* ProgramTest::ActionOf(Form& form, const char* menu, const char* item) {
-    for (QAction* action : WidgetOf(form)->findChildren<QAction*>()) {
-        auto* owner = qobject_cast<QMenu*>(action->parent());
-        if (owner && owner->menuAction()->text() == QString::fromUtf8(menu) &&
-            action->text() == QString::fromUtf8(item)) {
-            return action;
-        }
-    }
-    ADD_FAILURE() << "no menu item " << item << " in " << menu;
-    return nullptr;
+    std::ofstream(FileName(path), std::ios::binary) << bytes;
 }

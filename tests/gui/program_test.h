@@ -3,21 +3,17 @@
 // program folder of its own, with a notification area and no animation, every call it makes of
 // the platform recorded.
 
-#include <QAction>
-#include <QCoreApplication>
-#include <QMenu>
-#include <QWidget>
-
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "driver.h"
 #include "forms/FormSub.h"
 #include "forms/アルベドめいん.h"
-#include "platform/qt/detail/form_impl.h"
 #include "platform/testing/recording.h"
 #include "platform/win32/win32.h"
 
@@ -30,19 +26,17 @@ class ProgramTest : public testing::Test {
     static ::アルベドめいん& Start();
     const std::string& Folder() const { return folder_; }
     std::string PathOf(const std::string& name) const { return folder_ + "/" + name; }
-    static void PutFile(const std::string& path, const std::string& bytes);
-
-    static QWidget* WidgetOf(Form& form) { return forms_detail::ImplOf(form).window; }
-    static bool Topmost(Form& form) {
-        return WidgetOf(form)->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+    // The path's bytes: UTF-8 names, or any bytes where the system names files by bytes.
+    static std::filesystem::path FileName(const std::string& path) {
+        return std::filesystem::path(std::u8string(path.begin(), path.end()));
     }
-    // The action of a menu item, by the caption of its menu ("" for the hidden one) and its own.
-    static QAction* ActionOf(Form& form, const char* menu, const char* item);
+    static void PutFile(const std::string& path, const std::string& bytes);
+    static bool Topmost(Form& form) { return driver::Topmost(form); }
 
     static std::vector<recording::MsgBoxCall> Boxes() {
         return recording::CallsOf<recording::MsgBoxCall>();
     }
-    // The offscreen platform has no notification area: the recording gives one.
+    // The test's platform may have no notification area: the recording gives one.
     using TrayCall = recording::NotifyIconCall;
     static std::vector<TrayCall> TrayCalls() { return recording::CallsOf<TrayCall>(); }
     static int TrayIconsPlaced() { return int(recording::PlacedTrayIcons().size()); }

@@ -1,12 +1,11 @@
 // The main window's resize: the controls of both windows follow its size, and while it is the
 // active window the result window hangs under it, as wide and 360 twips lower.
 
-#include <QTest>
-
 #include <climits>
 #include <cstdint>
 #include <memory>
 
+#include "driver.h"
 #include "modules/Module1.h"
 #include "program_test.h"
 
@@ -21,8 +20,8 @@ class ResizeTest : public ProgramTest {
     // The program started and its main window the active one.
     ::アルベドめいん& StartActive() {
         ::アルベドめいん& main = Start();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(WidgetOf(main)));
-        EXPECT_TRUE(QTest::qWaitFor([] { return Module1.ActiveFormFlag == 0; }));
+        EXPECT_TRUE(driver::WaitActive(main));
+        EXPECT_TRUE(driver::WaitFor([] { return Module1.ActiveFormFlag == 0; }, 5000));
         return main;
     }
 
@@ -110,7 +109,7 @@ TEST_F(ResizeTest, TheLargestHeightPutsTheResultWindowAtTheEndOfTheRangeNotAbove
 TEST_F(ResizeTest, AClosedResultWindowIsMadeAgainByTheNextResize) {
     ::アルベドめいん& main = StartActive();
     Forms::FormSub.Unload();
-    QCoreApplication::processEvents();
+    driver::ProcessEvents();
     ASSERT_FALSE(Forms::FormSub.IsLoaded());
     main.SetWidth(8000);
     ASSERT_TRUE(Forms::FormSub.IsLoaded());
@@ -124,7 +123,7 @@ TEST_F(ResizeTest, MinimisingLeavesTheResultWindowWhereItIs) {
     ::FormSub& sub = *Forms::FormSub;
     sub.Show();
     main.Show();
-    ASSERT_TRUE(QTest::qWaitFor([] { return Module1.ActiveFormFlag == 0; }));
+    ASSERT_TRUE(driver::WaitFor([] { return Module1.ActiveFormFlag == 0; }, 5000));
     sub.Move(main.Left(), main.Top() + main.Height(), 9000, 3000);
     const Box input{main.TxtMain.Width(), main.TxtMain.Height()};
     const int32_t statusTop = main.StatusLbl.Top();
@@ -135,7 +134,7 @@ TEST_F(ResizeTest, MinimisingLeavesTheResultWindowWhereItIs) {
         own();
     };
     main.SetWindowState(vbMinimized);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return *resizes > 0; }));
+    ASSERT_TRUE(driver::WaitFor([&] { return *resizes > 0; }, 5000));
     ASSERT_EQ(main.WindowState(), vbMinimized);
     EXPECT_EQ(sub.Left(), main.Left());
     EXPECT_EQ(sub.Top(), main.Top() + main.Height());
@@ -148,7 +147,7 @@ TEST_F(ResizeTest, MinimisingLeavesTheResultWindowWhereItIs) {
 
     // Restored, it drives the result window again.
     main.SetWindowState(vbNormal);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return sub.Width() == main.Width(); }));
+    ASSERT_TRUE(driver::WaitFor([&] { return sub.Width() == main.Width(); }, 5000));
     EXPECT_EQ(sub.Height(), main.Height() - 360);
 }
 
@@ -157,8 +156,8 @@ TEST_F(ResizeTest, WhileTheResultWindowIsActiveTheMainWindowFollowsItWithoutMovi
     ::FormSub& sub = *Forms::FormSub;
     main.Move(1200, 2000, 6930, 2760);
     sub.Show();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(WidgetOf(sub)));
-    ASSERT_TRUE(QTest::qWaitFor([] { return Module1.ActiveFormFlag == 1; }));
+    ASSERT_TRUE(driver::WaitActive(sub));
+    ASSERT_TRUE(driver::WaitFor([] { return Module1.ActiveFormFlag == 1; }, 5000));
 
     // The user drags the result window's lower right corner.
     const int32_t subTop = 2000 + 2760;
@@ -181,7 +180,7 @@ TEST_F(ResizeTest, WhileTheResultWindowIsActiveTheMainWindowFollowsItWithoutMovi
 
     // Back in the main window, its own resize drives the result window again.
     main.Show();
-    ASSERT_TRUE(QTest::qWaitFor([] { return Module1.ActiveFormFlag == 0; }));
+    ASSERT_TRUE(driver::WaitFor([] { return Module1.ActiveFormFlag == 0; }, 5000));
     main.SetHeight(3000);
     EXPECT_EQ(sub.Height(), 3000 - 360);
     EXPECT_EQ(sub.Top(), main.Top() + 3000);

@@ -5,6 +5,8 @@
 #include <signal.h>
 #include <sys/stat.h>
 
+#include <QCoreApplication>
+#include <QMenu>
 #include <QTest>
 
 #include <cstdint>
@@ -20,10 +22,12 @@
 #include "platform/ansi/cp932.h"
 #include "platform/ansi/utf8.h"
 #include "platform/files/file_io.h"
+#include "platform/forms/detail/form_lifecycle.h"
 #include "platform/profile/profile.h"
 #include "platform/qt/detail/session_end.h"
 #include "platform/win32/win32.h"
 #include "program_test.h"
+#include "qt_access.h"
 
 namespace {
 

@@ -2,14 +2,10 @@
 
 #include <tuple>
 
-#include "platform/qt/detail/form_impl.h"
+#include "driver.h"
 #include "window_services_test.h"
 
 namespace {
-
-bool IsTopmost(Form& form) {
-    return forms_detail::ImplOf(form).window->windowFlags() & Qt::WindowStaysOnTopHint;
-}
 
 std::tuple<int32_t, int32_t, int32_t, int32_t> Edges(const RECT& r) {
     return {r.left, r.top, r.right, r.bottom};
@@ -32,10 +28,10 @@ TEST_F(WindowServicesTest, SetTopmostModes) {
                                         << (c.topmostBefore ? "" : "not ") << "topmost");
         SetTopmost(sub, c.topmostBefore ? 1 : 0);
         sub.Hide();
-        ASSERT_EQ(IsTopmost(sub), c.topmostBefore);
+        ASSERT_EQ(driver::Topmost(sub), c.topmostBefore);
 
         EXPECT_NE(SetTopmost(sub, c.mode), 0);
-        EXPECT_EQ(IsTopmost(sub), c.topmostAfter);
+        EXPECT_EQ(driver::Topmost(sub), c.topmostAfter);
         EXPECT_TRUE(sub.Visible());
         EXPECT_EQ(std::make_tuple(sub.Left(), sub.Top(), sub.Width(), sub.Height()),
                   std::make_tuple(1200, 900, 6000, 2400));

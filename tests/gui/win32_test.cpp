@@ -5,7 +5,7 @@
 
 #include <cstring>
 
-#include "platform/qt/detail/notify_record.h"
+#include "platform/forms/detail/notify_record.h"
 #include "platform/qt/detail/qt_bridge.h"
 #include "platform/qt/detail/status_notifier_item.h"
 #include "test_forms.h"

@@ -2,12 +2,14 @@
 // The program's main and result windows for the tests of the window services, each test starting
 // from freshly loaded windows and the module state of a new run.
 
-#include <QCoreApplication>
-
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
+#include "driver.h"
 #include "forms/FormSub.h"
 #include "forms/アルベドめいん.h"
+#include "fresh_folder.h"
 #include "modules/Module2.h"
 #include "modules/modFormUP.h"
 #include "modules/module_state.h"
@@ -16,13 +18,12 @@
 #include "platform/testing/recording.h"
 #include "platform/win32/win32.h"
 #include "resources/menu_hints.h"
-#include "tests/unit/temp_folder.h"
 
 class WindowServicesTest : public testing::Test {
   protected:
     void SetUp() override {
         recording::GiveAnimationDuration(0);
-        recording::GiveProgramFolder(DecodeUtf8(folder_.path()));
+        recording::GiveProgramFolder(folder_);
         RegisterStringTable(MenuHints());
         ResetModuleState();
         main_ = &*Forms::アルベドめいん;
@@ -38,8 +39,10 @@ class WindowServicesTest : public testing::Test {
     void TearDown() override {
         Forms::FormSub.Unload();
         Forms::アルベドめいん.Unload();
-        QCoreApplication::processEvents();  // the unloaded windows are destroyed
+        driver::ProcessEvents();  // the unloaded windows are destroyed
         ResetModuleState();
+        std::error_code ignored;
+        std::filesystem::remove_all(folder_, ignored);
     }
 
     アルベドめいん& Main() { return *main_; }
@@ -49,6 +52,6 @@ class WindowServicesTest : public testing::Test {
     int32_t SendTray(int32_t mouseMessage) { return Send(kTrayCallbackMessage, 1, mouseMessage); }
 
   private:
-    TempFolder folder_;
+    std::filesystem::path folder_ = MakeFreshFolder();
     アルベドめいん* main_ = nullptr;
 };

@@ -1,4 +1,5 @@
-// Our profile functions against the system's own (kernel32's, here Wine's) on the same files:
+// The Linux build's profile functions (profile.cpp, built into this test; the Windows program
+// calls kernel32's) against the system's own (here Wine's) on the same files:
 // every query on every file, and every change to every file, must come out the same, bar the
 // differences written down below. Wine writes a changed file back whole in a form of its own
 // (no blanks around names, "=" and brackets), where Windows changes only the line it sets as
@@ -10,7 +11,8 @@
 #include <string>
 
 #include "platform/profile/profile.h"
-#include "system_profile.h"
+#include "platform/profile/system_profile.h"
+#include "this_process.h"
 
 namespace fs = std::filesystem;
 
@@ -148,6 +150,41 @@ TEST_F(Files, WritingAsTheSystemWrites) {
                 EXPECT_EQ(SystemRead(ours, q), SystemRead(system, q)) << q.section << " " << q.key;
             }
         }
+    }
+}
+
+// The settings file as the program writes it at every end, key by key, first into no file and
+// then over the one it wrote: the same bytes from both, so that the Windows program leaves the
+// file the Linux program does.
+TEST_F(Files, TheProgramsSettingsFileComesOutTheSameBytes) {
+    struct Write {
+        const char* section;
+        const char* key;
+        const char* value;
+    };
+    const Write kSession[] = {
+        {"\x90\xdd\x92\xe8", "\x82\xa0\x82\xc9\x82\xdf", "1"},          // 設定, あにめ
+        {"\x90\xdd\x92\xe8", "\x8d\xc5\x91\x4f\x96\xca", "0"},          // 最前面
+        {"\x90\xdd\x92\xe8", "\x8f\xed\x92\x93", "1"},                  // 常駐
+        {"\x90\xdd\x92\xe8", "\x83\x4a\x83\x5e\x83\x4a\x83\x69", "0"},  // カタカナ
+        {"\x90\xdd\x92\xe8", "\x88\xca\x92\x75", "1"},                  // 位置
+        {"\x88\xca\x92\x75\x8f\xee\x95\xf1", "FrmHeight", "2760"},      // 位置情報
+        {"\x88\xca\x92\x75\x8f\xee\x95\xf1", "FrmWidth", "6930"},
+        {"\x88\xca\x92\x75\x8f\xee\x95\xf1", "FrmTop", "6300"},
+        {"\x88\xca\x92\x75\x8f\xee\x95\xf1", "FrmLeft", "-45"},
+    };
+    const std::string ours = Put(""), system = Put("");
+    fs::remove(ours);
+    fs::remove(system);
+    for (int run = 0; run < 2; ++run) {
+        for (const Write& w : kSession) {
+            ASSERT_NE(WritePrivateProfileStringA(w.section, w.key, w.value, ours.c_str()), 0);
+            ASSERT_TRUE(SystemWritePrivateProfileString(w.section, w.key, w.value, system.c_str()));
+        }
+        std::ifstream oursFile(ours, std::ios::binary), systemFile(system, std::ios::binary);
+        const std::string oursBytes{std::istreambuf_iterator<char>(oursFile), {}};
+        const std::string systemBytes{std::istreambuf_iterator<char>(systemFile), {}};
+        EXPECT_EQ(oursBytes, systemBytes) << "run " << run;
     }
 }
 

@@ -11,6 +11,7 @@
 #include <optional>
 #include <vector>
 
+#include "platform/forms/detail/form_lifecycle.h"
 #include "platform/forms/form.h"
 
 class QMenu;
@@ -92,9 +93,8 @@ struct Form::Impl {
     std::vector<Menu*> addedMenus;  // made with After, numbered after the rest
     std::vector<Menu*> menusInOrder;
     std::vector<FormTimer*> timers;
-    FormSlot* slot = nullptr;
+    forms_detail::Lifecycle lifecycle;
     bool laidOut = false;
-    bool unloading = false;
     bool shownOnce = false;
     bool activateWhenExposed = false;
     bool sizeSet = false;  // the program set the outer size: keep it when the frame is known
@@ -135,8 +135,6 @@ int32_t ToolkitWindowProc(int32_t hWnd, int32_t uMsg, int32_t wParam, int32_t lP
 void RemoveTrayIconsOf(int32_t hwnd);
 void HoldTimerTicks(bool hold);  // while held, ticks wait and come once afterwards
 void DestroyAllForms();          // at the end of the program, while Qt still runs
-void SetQuitWhenNoForms(bool quit);
-bool AnyFormLoaded();
 // The frame last seen per border style: what a window of the style not framed yet gets.
 std::optional<QMargins>& FrameOfStyle(int border);
 }  // namespace forms_detail

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/qt/detail/notify_record.h"
+#include "platform/forms/detail/notify_record.h"
 
 class QMenu;
 

@@ -1,4 +1,4 @@
-#include "system_profile.h"
+#include "platform/profile/system_profile.h"
 
 #include <windows.h>
 
@@ -13,6 +13,14 @@ bool SystemWritePrivateProfileString(const char* section, const char* key, const
     return WritePrivateProfileStringA(section, key, value, path) != 0;
 }
 
-unsigned long ThisProcessId() {
-    return GetCurrentProcessId();
+std::string SystemAnsiName(const std::wstring& name) {
+    if (name.empty()) {
+        return {};
+    }
+    const int size =
+        WideCharToMultiByte(CP_ACP, 0, name.data(), int(name.size()), nullptr, 0, nullptr, nullptr);
+    std::string bytes(size_t(size > 0 ? size : 0), '\0');
+    WideCharToMultiByte(CP_ACP, 0, name.data(), int(name.size()), bytes.data(), size, nullptr,
+                        nullptr);
+    return bytes;
 }

@@ -1,4 +1,4 @@
-#include "platform/qt/detail/text_model.h"
+#include "platform/forms/detail/text_model.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,5 +1,6 @@
 #pragma once
-// The 96-byte record of Shell_NotifyIconA, read field by field.
+// The 96-byte record of Shell_NotifyIconA, read field by field, and the mouse messages of a
+// tray activation: the same for every backend.
 
 #include <cstdint>
 #include <optional>

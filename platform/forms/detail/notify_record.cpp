@@ -1,4 +1,4 @@
-#include "platform/qt/detail/notify_record.h"
+#include "platform/forms/detail/notify_record.h"
 
 #include <cstring>
 

@@ -1,13 +1,12 @@
-// Loading on first use, unloading, and the deferred destruction of unloaded windows.
+// Loading on first use and unloading: QueryUnload, then Unload, then the backend hides the window
+// and destroys it later.
 
-#include <QCoreApplication>
+#include "platform/forms/detail/form_lifecycle.h"
 
 #include <memory>
 
 #include "platform/forms/form.h"
 #include "platform/forms/form_handle.h"
-#include "platform/qt/detail/form_impl.h"
-#include "platform/qt/detail/registry.h"
 
 using namespace forms_detail;
 
@@ -18,27 +17,11 @@ bool& QuitWhenNoForms() {
     return quit;
 }
 
-// Deletes an unloaded window once control is back in the event loop that was running when it
-// was unloaded; a loop entered later (a message box, a popup menu shown by one of the window's
-// own handlers) does not delete it under that handler's feet.
-class Reaper : public QObject {
-  public:
-    explicit Reaper(Form* form) : form_(form) {}
-    ~Reaper() override { delete form_; }
-
-  private:
-    Form* form_;
-};
-
-void Bury(Form* form) {
-    (new Reaper(form))->deleteLater();
-}
-
 }  // namespace
 
 bool forms_detail::AnyFormLoaded() {
     for (Form* form : AllForms()) {
-        if (!forms_detail::ImplOf(*form).unloading) {
+        if (!LifecycleOf(*form).unloading) {
             return true;
         }
     }
@@ -46,7 +29,7 @@ bool forms_detail::AnyFormLoaded() {
 }
 
 bool UnloadForm(Form& form, int mode) {
-    Form::Impl& d = forms_detail::ImplOf(form);
+    Lifecycle& d = LifecycleOf(form);
     if (d.unloading) {
         return true;
     }
@@ -62,16 +45,14 @@ bool UnloadForm(Form& form, int mode) {
         d.unloading = false;
         return false;
     }
-    d.StopTimers();
-    d.HideWindow();
-    RemoveTrayIconsOf(form.hWnd());
+    Unloaded(form);
     if (d.slot) {
         d.slot->form_ = nullptr;
         d.slot = nullptr;
         Bury(&form);
     }
     if (QuitWhenNoForms() && !AnyFormLoaded()) {
-        QCoreApplication::quit();
+        QuitLoop();
     }
     return true;
 }
@@ -80,8 +61,8 @@ Form& FormSlot::Load() {
     if (!form_) {
         std::unique_ptr<Form> form = Make();
         form_ = form.release();
-        forms_detail::ImplOf(*form_).slot = this;
-        forms_detail::ImplOf(*form_).FinishLayout();
+        LifecycleOf(*form_).slot = this;
+        FinishLayout(*form_);
         Form& loaded = *form_;
         if (loaded.Load) {
             loaded.Load();
@@ -99,12 +80,12 @@ namespace forms_detail {
 
 void DestroyAllForms() {
     for (Form* form : AllForms()) {
-        if (FormSlot* slot = forms_detail::ImplOf(*form).slot) {
+        if (FormSlot* slot = LifecycleOf(*form).slot) {
             slot->form_ = nullptr;
             delete form;
         }
     }
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    DestroyBuried();
 }
 
 void SetQuitWhenNoForms(bool quit) {

@@ -1,0 +1,7 @@
+#include "this_process.h"
+
+#include <windows.h>
+
+unsigned long ThisProcessId() {
+    return GetCurrentProcessId();
+}

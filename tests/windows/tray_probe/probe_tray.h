@@ -1,0 +1,4 @@
+#pragma once
+
+// Subclasses the probe's window and places its icon in the notification area.
+void StartProbe();
