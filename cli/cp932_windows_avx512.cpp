@@ -1,0 +1,169 @@
+#include "cli/cp932_windows.h"
+
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+
+#include "convert/bracket_spans.h"
+
+#include <immintrin.h>
+
+#define TARGET __attribute__((target("avx512f,avx512bw,avx512vbmi")))
+
+namespace {
+
+struct Table {
+    __m512i part[4];
+};
+
+TARGET inline Table Load(const uint8_t* table) {
+    Table t;
+    for (int k = 0; k < 4; ++k) {
+        t.part[k] = _mm512_loadu_si512(table + 64 * k);
+    }
+    return t;
+}
+
+// table[b] for each byte b of index.
+TARGET inline __m512i LookUp(const Table& t, __m512i index) {
+    return _mm512_mask_blend_epi8(_mm512_movepi8_mask(index),
+                                  _mm512_permutex2var_epi8(t.part[0], index, t.part[1]),
+                                  _mm512_permutex2var_epi8(t.part[2], index, t.part[3]));
+}
+
+// The byte in every place, held in a register: GCC would otherwise build each such constant
+// again inside the loop, at the cost of a shuffle each time.
+TARGET inline __m512i Byte(int byte) {
+    __m512i v = _mm512_set1_epi8(char(byte));
+    asm("" : "+v"(v));
+    return v;
+}
+
+TARGET inline uint64_t Equal(__m512i v, __m512i byte) {
+    return _mm512_cmpeq_epi8_mask(v, byte);
+}
+
+// The bytes of v from from to from + count - 1.
+TARGET inline uint64_t InRange(__m512i v, __m512i from, __m512i count) {
+    return _mm512_cmplt_epu8_mask(_mm512_sub_epi8(v, from), count);
+}
+
+constexpr uint64_t kEven = 0x5555555555555555;
+
+}  // namespace
+
+TARGET size_t ConvertCp932WindowsAvx512(unsigned char* text, size_t size,
+                                        const Cp932Classes& classes, bool& passThrough) {
+    constexpr unsigned kRows = Cp932Classes::kKanaRows, kFirstRow = Cp932Classes::kFirstKanaRow;
+    const Table start = Load(classes.start);
+    __m512i from[2][2], span[2][2];
+    for (int k = 0; k < 2; ++k) {
+        for (int half = 0; half < 2; ++half) {
+            from[k][half] = _mm512_loadu_si512(classes.from[k] + 64 * half);
+            span[k][half] = _mm512_loadu_si512(classes.span[k] + 64 * half);
+        }
+    }
+    Table lead[kRows], trail[kRows];
+    for (unsigned r = 0; r < kRows; ++r) {
+        lead[r] = Load(classes.lead[r]);
+        trail[r] = Load(classes.trail[r]);
+    }
+    // A permute by this moves a window up by one byte.
+    alignas(64) uint8_t up[64];
+    for (int j = 0; j < 64; ++j) {
+        up[j] = uint8_t(j == 0 ? 0 : j - 1);
+    }
+    const __m512i toUp = _mm512_load_si512(up);
+    const __m512i flip = Byte(0x20), leadFrom = Byte(0xA1), leadCount = Byte(0x3C);
+    const __m512i trailFrom = Byte(0x40), trailCount = Byte(0x3F);
+    const __m512i highFrom = Byte(0x80), highCount = Byte(0x7D);
+    // kSingle, kSingleOpen and kSingleClose.
+    const __m512i single = Byte(Cp932Classes::kSingle), singleKinds = Byte(3),
+                  singleOpen = Byte(Cp932Classes::kSingleOpen),
+                  singleClose = Byte(Cp932Classes::kSingleClose),
+                  plainRow = Byte(Cp932Classes::kPlainRow), kanaRow = Byte(Cp932Classes::kKanaRow);
+    __m512i row[kRows];
+    for (unsigned r = 0; r < kRows; ++r) {
+        row[r] = Byte(int(kFirstRow + r));
+    }
+    bool state = passThrough;
+    size_t i = 0;
+    // Each window reads the byte after it, the trail of a code whose lead ends the window.
+    while (size - i > 64) {
+        const __m512i window = _mm512_loadu_si512(text + i);
+        const __m512i next = _mm512_loadu_si512(text + i + 1);
+        // Where a character starts, from the start of the window on: a lead byte followed by a
+        // byte that can trail (a pair) takes both. In a run of such places the pairs start at
+        // every other one from its first on, the ones of the same parity as it.
+        const uint64_t leads = InRange(_mm512_xor_si512(window, flip), leadFrom, leadCount);
+        const uint64_t trails =
+            InRange(next, trailFrom, trailCount) | InRange(next, highFrom, highCount);
+        const uint64_t pairPlaces = leads & trails;
+        const uint64_t runStarts = pairPlaces & ~(pairPlaces << 1);
+        const uint64_t oddRuns = (pairPlaces + (runStarts & kEven)) & pairPlaces;
+        uint64_t pairs = (pairPlaces & ~oddRuns & kEven) | (oddRuns & ~kEven);
+        uint64_t singles = ~(pairs | pairs << 1);
+        // A pair whose lead ends the window is left to the next one, without a branch: a lead
+        // there is as good as random.
+        const uint64_t cut = pairs >> 63;
+        pairs &= ~(cut << 63);
+        singles &= ~(cut << 63);
+        const __m512i kind = LookUp(start, window);
+        uint64_t open = singles & Equal(kind, singleOpen);
+        uint64_t close = singles & Equal(kind, singleClose);
+        const uint64_t plain = pairs & Equal(kind, plainRow);
+        const uint64_t kana = pairs & Equal(kind, kanaRow);
+        uint64_t stop = (singles & ~InRange(kind, single, singleKinds)) | (pairs & ~(plain | kana));
+        if (plain != 0) {
+            uint64_t outside = plain;
+            for (int k = 0; k < 2; ++k) {
+                const __m512i first = _mm512_permutex2var_epi8(from[k][0], window, from[k][1]);
+                const __m512i count = _mm512_permutex2var_epi8(span[k][0], window, span[k][1]);
+                outside &= _mm512_cmpgt_epu8_mask(_mm512_sub_epi8(next, first), count);
+            }
+            stop |= outside;
+        }
+        uint64_t letters = 0;
+        __m512i leadTo = window;
+        uint64_t rows[kRows] = {};
+        if (kana != 0) {
+            for (unsigned r = 0; r < kRows; ++r) {
+                rows[r] = kana & Equal(window, row[r]);
+            }
+            for (unsigned r = 0; r < kRows; ++r) {
+                leadTo = _mm512_mask_mov_epi8(leadTo, rows[r], LookUp(lead[r], next));
+            }
+            stop |= kana & _mm512_testn_epi8_mask(leadTo, leadTo);
+            open |= kana & Equal(leadTo, singleOpen);
+            close |= kana & Equal(leadTo, singleClose);
+            letters = _mm512_mask_cmpge_epu8_mask(kana, leadTo, row[0]);
+        }
+        if (stop != 0) {
+            break;
+        }
+        uint64_t copied = uint64_t(0) - uint64_t(state);
+        if ((open | close) != 0) {
+            copied = BracketSpans(open, close, state);
+        }
+        const uint64_t changed = letters & ~copied;
+        if (changed != 0) {
+            __m512i trailTo = window;
+            for (unsigned r = 0; r < kRows; ++r) {
+                trailTo = _mm512_mask_mov_epi8(trailTo, rows[r], LookUp(trail[r], next));
+            }
+            const __m512i out = _mm512_mask_mov_epi8(window, changed, leadTo);
+            _mm512_storeu_si512(text + i, _mm512_mask_mov_epi8(out, changed << 1,
+                                                               _mm512_maskz_permutexvar_epi8(
+                                                                   ~uint64_t(1), toUp, trailTo)));
+        }
+        i += 64 - cut;
+    }
+    passThrough = state;
+    return i;
+}
+
+#else
+
+size_t ConvertCp932WindowsAvx512(unsigned char*, size_t, const Cp932Classes&, bool&) {
+    return 0;
+}
+
+#endif
