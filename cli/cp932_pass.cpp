@@ -112,6 +112,9 @@ void Cp932Pass::ClassifyRow(unsigned lead) {
                  : action == kKeep  ? uint8_t(row[trail] >> 8)
                                     : uint8_t(Cp932Classes::kStop);
             classes_.trail[kana][trail] = uint8_t(row[trail]);
+            if (action == kKeep && (row[trail] & 0xFFFF) != (lead << 8 | trail)) {
+                classes_.rewrites[kana] = true;
+            }
         }
         classes_.start[lead] = Cp932Classes::kKanaRow;
         return;
@@ -145,8 +148,8 @@ void Cp932Pass::ClassifyRow(unsigned lead) {
     }
     if (length[0] != 0) {
         for (int k = 0; k < 2; ++k) {
-            classes_.from[k][lead - 0x80] = uint8_t(from[k]);
-            classes_.span[k][lead - 0x80] = uint8_t(length[k] - 1);
+            classes_.from[k][lead % 64] = uint8_t(from[k]);
+            classes_.span[k][lead % 64] = uint8_t(length[k] - 1);
         }
         classes_.start[lead] = Cp932Classes::kPlainRow;
     }

@@ -10,15 +10,16 @@ struct Cp932Classes {
     // The kind of a character by its first byte.
     enum : uint8_t { kStop, kSingle, kSingleOpen, kSingleClose, kPlainRow, kKanaRow };
     uint8_t start[256];
-    // For each lead byte from 0x80 up whose row is plain, its two longest runs of trail bytes
-    // whose codes are defined, stay as they are and are no brackets (as the row of 0x98 has two):
-    // run k from from[k][b - 0x80] to from + span.
-    uint8_t from[2][128], span[2][128];
+    // For each lead byte whose row is plain, its two longest runs of trail bytes whose codes
+    // are defined, stay as they are and are no brackets (as the row of 0x98 has two): run k from
+    // from[k][b % 64] to from + span. The lead bytes differ in their low six bits.
+    uint8_t from[2][64], span[2][64];
     // The rows of the kana and the full-width brackets, led by 0x81 to 0x83, by trail byte:
     // kStop for an undefined code, kSingleOpen or kSingleClose for a bracket, else the lead byte
     // of the code a letter takes outside brackets (from 0x81 up), and in trail its trail byte.
     static constexpr unsigned kFirstKanaRow = 0x81, kKanaRows = 3;
     uint8_t lead[kKanaRows][256], trail[kKanaRows][256];
+    bool rewrites[kKanaRows];  // false where no code of the row changes
 };
 
 // Convert in place whole windows of 64 bytes from the start of text while each holds only

@@ -37,6 +37,11 @@ TARGET inline __m512i Byte(int byte) {
     return v;
 }
 
+// table[b % 64] for each byte b of index.
+TARGET inline __m512i ByLead(__m512i table, __m512i index) {
+    return _mm512_maskz_permutexvar_epi8(~uint64_t(0), index, table);
+}
+
 TARGET inline uint64_t Equal(__m512i v, __m512i byte) {
     return _mm512_cmpeq_epi8_mask(v, byte);
 }
@@ -54,24 +59,23 @@ TARGET size_t ConvertCp932WindowsAvx512(unsigned char* text, size_t size,
                                         const Cp932Classes& classes, bool& passThrough) {
     constexpr unsigned kRows = Cp932Classes::kKanaRows, kFirstRow = Cp932Classes::kFirstKanaRow;
     const Table start = Load(classes.start);
-    __m512i from[2][2], span[2][2];
+    __m512i from[2], span[2];
     for (int k = 0; k < 2; ++k) {
-        for (int half = 0; half < 2; ++half) {
-            from[k][half] = _mm512_loadu_si512(classes.from[k] + 64 * half);
-            span[k][half] = _mm512_loadu_si512(classes.span[k] + 64 * half);
-        }
+        from[k] = _mm512_loadu_si512(classes.from[k]);
+        span[k] = _mm512_loadu_si512(classes.span[k]);
     }
     Table lead[kRows], trail[kRows];
     for (unsigned r = 0; r < kRows; ++r) {
         lead[r] = Load(classes.lead[r]);
         trail[r] = Load(classes.trail[r]);
     }
-    // A permute by this moves a window up by one byte.
-    alignas(64) uint8_t up[64];
+    // A permute by this moves a window up by one byte, the last of the window before coming in
+    // at the front.
+    alignas(64) uint8_t behind[64];
     for (int j = 0; j < 64; ++j) {
-        up[j] = uint8_t(j == 0 ? 0 : j - 1);
+        behind[j] = uint8_t(j + 63);
     }
-    const __m512i toUp = _mm512_load_si512(up);
+    const __m512i toBehind = _mm512_load_si512(behind);
     const __m512i flip = Byte(0x20), leadFrom = Byte(0xA1), leadCount = Byte(0x3C);
     const __m512i trailFrom = Byte(0x40), trailCount = Byte(0x3F);
     const __m512i highFrom = Byte(0x80), highCount = Byte(0x7D);
@@ -85,27 +89,26 @@ TARGET size_t ConvertCp932WindowsAvx512(unsigned char* text, size_t size,
         row[r] = Byte(int(kFirstRow + r));
     }
     bool state = passThrough;
+    // A pair whose lead ends a window is taken whole there, its trail written in the next one:
+    // carried is set where the window starts with that trail, written where it changes, and
+    // looked holds it last.
+    uint64_t carried = 0, written = 0;
+    __m512i looked = _mm512_setzero_si512();
     size_t i = 0;
-    // Each window reads the byte after it, the trail of a code whose lead ends the window.
-    while (size - i > 64) {
+    for (; size - i > 64; i += 64) {
         const __m512i window = _mm512_loadu_si512(text + i);
         const __m512i next = _mm512_loadu_si512(text + i + 1);
-        // Where a character starts, from the start of the window on: a lead byte followed by a
-        // byte that can trail (a pair) takes both. In a run of such places the pairs start at
-        // every other one from its first on, the ones of the same parity as it.
+        // Where a character starts: a lead byte followed by a byte that can trail (a pair) takes
+        // both. In a run of such places the pairs start at every other one from its first on,
+        // the ones of the same parity as it.
         const uint64_t leads = InRange(_mm512_xor_si512(window, flip), leadFrom, leadCount);
         const uint64_t trails =
             InRange(next, trailFrom, trailCount) | InRange(next, highFrom, highCount);
-        const uint64_t pairPlaces = leads & trails;
+        const uint64_t pairPlaces = leads & trails & ~carried;
         const uint64_t runStarts = pairPlaces & ~(pairPlaces << 1);
         const uint64_t oddRuns = (pairPlaces + (runStarts & kEven)) & pairPlaces;
-        uint64_t pairs = (pairPlaces & ~oddRuns & kEven) | (oddRuns & ~kEven);
-        uint64_t singles = ~(pairs | pairs << 1);
-        // A pair whose lead ends the window is left to the next one, without a branch: a lead
-        // there is as good as random.
-        const uint64_t cut = pairs >> 63;
-        pairs &= ~(cut << 63);
-        singles &= ~(cut << 63);
+        const uint64_t pairs = (pairPlaces & ~oddRuns & kEven) | (oddRuns & ~kEven);
+        const uint64_t singles = ~(pairs | pairs << 1 | carried);
         const __m512i kind = LookUp(start, window);
         uint64_t open = singles & Equal(kind, singleOpen);
         uint64_t close = singles & Equal(kind, singleClose);
@@ -115,8 +118,8 @@ TARGET size_t ConvertCp932WindowsAvx512(unsigned char* text, size_t size,
         if (plain != 0) {
             uint64_t outside = plain;
             for (int k = 0; k < 2; ++k) {
-                const __m512i first = _mm512_permutex2var_epi8(from[k][0], window, from[k][1]);
-                const __m512i count = _mm512_permutex2var_epi8(span[k][0], window, span[k][1]);
+                const __m512i first = ByLead(from[k], window);
+                const __m512i count = ByLead(span[k], window);
                 outside &= _mm512_cmpgt_epu8_mask(_mm512_sub_epi8(next, first), count);
             }
             stop |= outside;
@@ -144,19 +147,31 @@ TARGET size_t ConvertCp932WindowsAvx512(unsigned char* text, size_t size,
             copied = BracketSpans(open, close, state);
         }
         const uint64_t changed = letters & ~copied;
-        if (changed != 0) {
-            __m512i trailTo = window;
+        if ((changed | written) != 0) {
+            const __m512i before = looked;
+            looked = next;
             for (unsigned r = 0; r < kRows; ++r) {
-                trailTo = _mm512_mask_mov_epi8(trailTo, rows[r], LookUp(trail[r], next));
+                if (classes.rewrites[r]) {
+                    looked = _mm512_mask_mov_epi8(looked, rows[r], LookUp(trail[r], next));
+                }
             }
             const __m512i out = _mm512_mask_mov_epi8(window, changed, leadTo);
-            _mm512_storeu_si512(text + i, _mm512_mask_mov_epi8(out, changed << 1,
-                                                               _mm512_maskz_permutexvar_epi8(
-                                                                   ~uint64_t(1), toUp, trailTo)));
+            _mm512_storeu_si512(
+                text + i, _mm512_mask_mov_epi8(out, changed << 1 | written,
+                                               _mm512_permutex2var_epi8(before, toBehind, looked)));
         }
-        i += 64 - cut;
+        carried = pairs >> 63;
+        written = changed >> 63;
     }
     passThrough = state;
+    if (carried != 0) {
+        if (written != 0) {
+            alignas(64) uint8_t last[64];
+            _mm512_store_si512(last, looked);
+            text[i] = last[63];
+        }
+        return i + 1;
+    }
     return i;
 }
 

@@ -178,6 +178,47 @@ TEST(Cp932Pass, EveryVectorPathTakesCharactersAcrossItsWindowsEdges) {
     }
 }
 
+// Each kana as the pair that ends the first window, its trail in the next, where the vector side
+// then stops (at an undefined pair, or the end of the text): the table loop goes on after the
+// trail, whatever byte the trail became. The rows are read by a first file.
+TEST(Cp932Pass, EveryVectorPathEndsAfterAPairAcrossTheEdgeOfItsWindows) {
+    std::u16string kana;
+    for (char16_t c = u'ぁ'; c <= u'ゖ'; ++c) {
+        kana += c;
+    }
+    for (char16_t c = u'ァ'; c <= u'ヶ'; ++c) {
+        kana += c;
+    }
+    const std::string first = EncodeCp932(kana + u"「」漢") + "\x85\x40";
+    std::string before = "a";
+    for (int k = 0; k < 31; ++k) {
+        before += EncodeCp932(u"か");
+    }
+    for (char16_t c : kana) {
+        const std::string kanaAfter = EncodeCp932(u"かきくけこ");
+        for (const std::string& after :
+             {"\x85\x40" + kanaAfter + std::string(80, 'a'), kanaAfter}) {
+            const std::string text = before + EncodeCp932(std::u16string(1, c)) + after;
+            for (int direction : {0, 1}) {
+                Cp932Pass reference(direction, false, VectorPath::kPortable);
+                ConvertPieces(reference, first, {});
+                reference.NextFile();
+                const std::string expected = ConvertPieces(reference, text, {});
+                for (VectorPath path : AvailablePaths()) {
+                    SCOPED_TRACE(testing::Message()
+                                 << int(c) << " then " << testing::PrintToString(after) << " path "
+                                 << int(path) << " direction " << direction);
+                    Cp932Pass pass(direction, false, path);
+                    ConvertPieces(pass, first, {});
+                    pass.NextFile();
+                    EXPECT_EQ(ConvertPieces(pass, text, {}), expected);
+                    EXPECT_EQ(pass.FirstInvalid(), reference.FirstInvalid());
+                }
+            }
+        }
+    }
+}
+
 TEST(Cp932Pass, BytesThatAreNotCp932PassUnchangedAndLeaveTheBracketAlone) {
     const struct {
         std::string in;
