@@ -162,7 +162,8 @@ size_t Cp932Pass::Convert(char* piece, size_t size, bool last) {
     bool flag = passThrough_;
     auto* p = reinterpret_cast<unsigned char*>(piece);
     size_t i = 0;
-    // Where the vector side is tried again; the portable loop never does.
+    // Where the vector side is tried again. Without byte permutes across the register (AVX2 has
+    // none) its tables cost more than the table loop, which then goes alone.
     size_t stop = path_ == VectorPath::kAvx512 ? 0 : size;
     while (i < size) {
         if (i >= stop) {
