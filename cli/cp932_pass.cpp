@@ -26,8 +26,10 @@ uint32_t* ZeroTable() {
     return static_cast<uint32_t*>(table);
 }
 
-// How far the scalar loop goes before the vector side is tried again.
-constexpr size_t kScalarStretch = 64;
+// How far the scalar loop goes before the vector side is tried again, at first and at most: each
+// time the vector side takes nothing the stretch doubles, so that text it cannot take (bytes
+// outside the code page, say) costs little more than in the scalar loop alone.
+constexpr size_t kScalarStretch = 64, kLongestStretch = 4096;
 
 }  // namespace
 
@@ -165,10 +167,13 @@ size_t Cp932Pass::Convert(char* piece, size_t size, bool last) {
     // Where the vector side is tried again. Without byte permutes across the register (AVX2 has
     // none) its tables cost more than the table loop, which then goes alone.
     size_t stop = path_ == VectorPath::kAvx512 ? 0 : size;
+    size_t stretch = kScalarStretch;
     while (i < size) {
         if (i >= stop) {
-            i += ConvertCp932WindowsAvx512(p + i, size - i, classes_, flag);
-            stop = std::min(size, i + kScalarStretch);
+            const size_t done = ConvertCp932WindowsAvx512(p + i, size - i, classes_, flag);
+            i += done;
+            stretch = done != 0 ? kScalarStretch : std::min(2 * stretch, kLongestStretch);
+            stop = std::min(size, i + stretch);
             if (i == size) {
                 break;
             }

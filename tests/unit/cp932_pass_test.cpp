@@ -134,9 +134,9 @@ TEST(Cp932Pass, EveryVectorPathGivesWhatThePortableOneGives) {
     }
 }
 
-// A character, whole or broken, across each place where the vector windows meet, with kana
-// before it to convert and after it kana or characters that stay; the row of each lead byte
-// is read before, so that the windows take what they can.
+// A character, whole or broken, across the place where the first two vector windows meet, with
+// kana before it to convert and after it kana or characters that stay. The rows are read by a
+// first file, so that the windows take what they can from the start.
 TEST(Cp932Pass, EveryVectorPathTakesCharactersAcrossItsWindowsEdges) {
     const std::string middles[] = {EncodeCp932(u"あ"),
                                    EncodeCp932(u"「"),
@@ -148,27 +148,31 @@ TEST(Cp932Pass, EveryVectorPathTakesCharactersAcrossItsWindowsEdges) {
                                    "\x82\x7F",
                                    "\x85\x40",
                                    "\x93\xFA\x93"};
-    const std::string rows = EncodeCp932(u"あア「」漢日ー亜話") + "\x85\x40\n";
+    const std::string first = EncodeCp932(u"あア「」漢日ー亜話") + "\x85\x40";
     for (const std::string& middle : middles) {
         for (const std::string& fill :
              {EncodeCp932(u"き」"), EncodeCp932(u"漢"), std::string("a")}) {
-            for (size_t at = 120; at < 136; ++at) {
-                std::string text = rows + std::string((at - rows.size()) % 2, 'a');
+            for (size_t at = 56; at < 72; ++at) {
+                std::string text(at % 2, 'a');  // the middle starts at byte at
                 while (text.size() < at) {
                     text += EncodeCp932(u"か");
                 }
                 text += middle;
-                while (text.size() < 400) {
+                while (text.size() < 300) {
                     text += fill;
                 }
                 for (int direction : {0, 1}) {
                     Cp932Pass reference(direction, false, VectorPath::kPortable);
+                    ConvertPieces(reference, first, {});
+                    reference.NextFile();
                     const std::string expected = ConvertPieces(reference, text, {});
                     for (VectorPath path : AvailablePaths()) {
                         SCOPED_TRACE(testing::Message()
                                      << testing::PrintToString(middle) << " at " << at << " path "
                                      << int(path) << " direction " << direction);
                         Cp932Pass pass(direction, false, path);
+                        ConvertPieces(pass, first, {});
+                        pass.NextFile();
                         EXPECT_TRUE(ConvertPieces(pass, text, {}) == expected);
                         EXPECT_EQ(pass.FirstInvalid(), reference.FirstInvalid());
                     }
