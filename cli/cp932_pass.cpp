@@ -44,9 +44,10 @@ Cp932Pass::Cp932Pass(int direction, bool katakana, VectorPath path)
     for (unsigned b = 0; b < 256; ++b) {
         const char byte = char(b);
         single_[b] = IsLead(b) ? uint8_t(kLead) : ActionOf(DecodeCp932Char({&byte, 1}));
-        const uint8_t kinds[] = {Cp932Classes::kStop,       Cp932Classes::kSingle,
-                                 Cp932Classes::kSingleOpen, Cp932Classes::kSingleClose,
-                                 Cp932Classes::kStop,       Cp932Classes::kStop};
+        // By Action: what the vector side does with the byte.
+        const uint8_t kinds[] = {Cp932Classes::kStop,   Cp932Classes::kSingle,
+                                 Cp932Classes::kOpener, Cp932Classes::kCloser,
+                                 Cp932Classes::kStop,   Cp932Classes::kStop};
         classes_.start[b] = kinds[single_[b]];
     }
     // Each letter the pass writes is a kana, and each kana has one code, the first that decodes
@@ -109,8 +110,8 @@ void Cp932Pass::ClassifyRow(unsigned lead) {
         for (unsigned trail = 0; trail < 256; ++trail) {
             const unsigned action = row[trail] >> 16;
             uint8_t& to = classes_.lead[kana][trail];
-            to = action == kOpen    ? uint8_t(Cp932Classes::kSingleOpen)
-                 : action == kClose ? uint8_t(Cp932Classes::kSingleClose)
+            to = action == kOpen    ? uint8_t(Cp932Classes::kOpener)
+                 : action == kClose ? uint8_t(Cp932Classes::kCloser)
                  : action == kKeep  ? uint8_t(row[trail] >> 8)
                                     : uint8_t(Cp932Classes::kStop);
             classes_.trail[kana][trail] = uint8_t(row[trail]);

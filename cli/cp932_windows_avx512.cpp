@@ -79,10 +79,9 @@ TARGET size_t ConvertCp932WindowsAvx512(unsigned char* text, size_t size,
     const __m512i flip = Byte(0x20), leadFrom = Byte(0xA1), leadCount = Byte(0x3C);
     const __m512i trailFrom = Byte(0x40), trailCount = Byte(0x3F);
     const __m512i highFrom = Byte(0x80), highCount = Byte(0x7D);
-    // kSingle, kSingleOpen and kSingleClose.
+    // kSingle, kOpener and kCloser, which the single bytes that the vector side takes have.
     const __m512i single = Byte(Cp932Classes::kSingle), singleKinds = Byte(3),
-                  singleOpen = Byte(Cp932Classes::kSingleOpen),
-                  singleClose = Byte(Cp932Classes::kSingleClose),
+                  opener = Byte(Cp932Classes::kOpener), closer = Byte(Cp932Classes::kCloser),
                   plainRow = Byte(Cp932Classes::kPlainRow), kanaRow = Byte(Cp932Classes::kKanaRow);
     __m512i row[kRows];
     for (unsigned r = 0; r < kRows; ++r) {
@@ -110,8 +109,8 @@ TARGET size_t ConvertCp932WindowsAvx512(unsigned char* text, size_t size,
         const uint64_t pairs = (pairPlaces & ~oddRuns & kEven) | (oddRuns & ~kEven);
         const uint64_t singles = ~(pairs | pairs << 1 | carried);
         const __m512i kind = LookUp(start, window);
-        uint64_t open = singles & Equal(kind, singleOpen);
-        uint64_t close = singles & Equal(kind, singleClose);
+        uint64_t open = singles & Equal(kind, opener);
+        uint64_t close = singles & Equal(kind, closer);
         const uint64_t plain = pairs & Equal(kind, plainRow);
         const uint64_t kana = pairs & Equal(kind, kanaRow);
         uint64_t stop = (singles & ~InRange(kind, single, singleKinds)) | (pairs & ~(plain | kana));
@@ -135,8 +134,9 @@ TARGET size_t ConvertCp932WindowsAvx512(unsigned char* text, size_t size,
                 leadTo = _mm512_mask_mov_epi8(leadTo, rows[r], LookUp(lead[r], next));
             }
             stop |= kana & _mm512_testn_epi8_mask(leadTo, leadTo);
-            open |= kana & Equal(leadTo, singleOpen);
-            close |= kana & Equal(leadTo, singleClose);
+            open |= kana & Equal(leadTo, opener);
+            close |= kana & Equal(leadTo, closer);
+            // Letters and other codes that stay have their lead byte there, from 0x81 up.
             letters = _mm512_mask_cmpge_epu8_mask(kana, leadTo, row[0]);
         }
         if (stop != 0) {
