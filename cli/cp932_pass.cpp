@@ -2,7 +2,9 @@
 
 #include "platform/ansi/cp932.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <new>
 
 namespace {
@@ -24,18 +26,29 @@ uint32_t* ZeroTable() {
     return static_cast<uint32_t*>(table);
 }
 
+// How far the scalar loop goes before the vector side is tried again, at first and at most: each
+// time the vector side takes nothing the stretch doubles, so that text it cannot take (bytes
+// outside the code page, say) costs little more than in the scalar loop alone.
+constexpr size_t kScalarStretch = 64, kLongestStretch = 4096;
+
 }  // namespace
 
 void Cp932Pass::Free::operator()(uint32_t* table) const {
     std::free(table);
 }
 
-Cp932Pass::Cp932Pass(int direction, bool katakana)
-    : tables_(TablesFor(direction, katakana)), pair_(ZeroTable()) {
+Cp932Pass::Cp932Pass(int direction, bool katakana, VectorPath path)
+    : tables_(TablesFor(direction, katakana)), path_(path), pair_(ZeroTable()) {
+    std::memset(&classes_, 0, sizeof classes_);
     // Single bytes (ASCII, half-width katakana) hold no letter of the table.
     for (unsigned b = 0; b < 256; ++b) {
         const char byte = char(b);
         single_[b] = IsLead(b) ? uint8_t(kLead) : ActionOf(DecodeCp932Char({&byte, 1}));
+        // By Action: what the vector side does with the byte.
+        const uint8_t kinds[] = {Cp932Classes::kStop,   Cp932Classes::kSingle,
+                                 Cp932Classes::kOpener, Cp932Classes::kCloser,
+                                 Cp932Classes::kStop,   Cp932Classes::kStop};
+        classes_.start[b] = kinds[single_[b]];
     }
     // Each letter the pass writes is a kana, and each kana has one code, the first that decodes
     // to it: so the pass needs no encoder. The kana are led by 0x82 and 0x83, and the codes before
@@ -87,6 +100,62 @@ void Cp932Pass::ReadRow(unsigned lead) {
         }
         pair_[code] = action << 16 | to;
     }
+    ClassifyRow(lead);
+}
+
+void Cp932Pass::ClassifyRow(unsigned lead) {
+    const uint32_t* row = pair_.get() + lead * 256;
+    const unsigned kana = lead - Cp932Classes::kFirstKanaRow;
+    if (kana < Cp932Classes::kKanaRows) {
+        for (unsigned trail = 0; trail < 256; ++trail) {
+            const unsigned action = row[trail] >> 16;
+            uint8_t& to = classes_.lead[kana][trail];
+            to = action == kOpen    ? uint8_t(Cp932Classes::kOpener)
+                 : action == kClose ? uint8_t(Cp932Classes::kCloser)
+                 : action == kKeep  ? uint8_t(row[trail] >> 8)
+                                    : uint8_t(Cp932Classes::kStop);
+            classes_.trail[kana][trail] = uint8_t(row[trail]);
+            if (action == kKeep && (row[trail] & 0xFFFF) != (lead << 8 | trail)) {
+                classes_.rewrites[kana] = true;
+            }
+        }
+        classes_.start[lead] = Cp932Classes::kKanaRow;
+        return;
+    }
+    // The two longest runs of trail bytes whose codes need nothing done; 0x7F trails none.
+    const auto plain = [&](unsigned trail) {
+        return row[trail] >> 16 == kKeep && (row[trail] & 0xFFFF) == (lead << 8 | trail);
+    };
+    unsigned from[2] = {}, length[2] = {};
+    for (unsigned trail = 0x40, first = 0x40; trail <= 0xFD; ++trail) {
+        if (trail == 0x7F) {
+            continue;
+        }
+        if (trail == 0xFD || !plain(trail)) {
+            const unsigned run = trail - first;
+            const int k = run > length[0] ? 0 : run > length[1] ? 1 : 2;
+            if (k == 0) {
+                from[1] = from[0];
+                length[1] = length[0];
+            }
+            if (k < 2) {
+                from[k] = first;
+                length[k] = run;
+            }
+            first = trail + 1;
+        }
+    }
+    if (length[1] == 0) {
+        from[1] = from[0];
+        length[1] = length[0];
+    }
+    if (length[0] != 0) {
+        for (int k = 0; k < 2; ++k) {
+            classes_.from[k][lead % 64] = uint8_t(from[k]);
+            classes_.span[k][lead % 64] = uint8_t(length[k] - 1);
+        }
+        classes_.start[lead] = Cp932Classes::kPlainRow;
+    }
 }
 
 size_t Cp932Pass::Convert(char* piece, size_t size, bool last) {
@@ -96,11 +165,24 @@ size_t Cp932Pass::Convert(char* piece, size_t size, bool last) {
     bool flag = passThrough_;
     auto* p = reinterpret_cast<unsigned char*>(piece);
     size_t i = 0;
+    // Where the vector side is tried again. Without byte permutes across the register (AVX2 has
+    // none) its tables cost more than the table loop, which then goes alone.
+    size_t stop = path_ == VectorPath::kAvx512 ? 0 : size;
+    size_t stretch = kScalarStretch;
     while (i < size) {
+        if (i >= stop) {
+            const size_t done = ConvertCp932WindowsAvx512(p + i, size - i, classes_, flag);
+            i += done;
+            stretch = done != 0 ? kScalarStretch : std::min(2 * stretch, kLongestStretch);
+            stop = std::min(size, i + stretch);
+            if (i == size) {
+                break;
+            }
+        }
         // A run of double-byte codes that are neither brackets nor undefined, the common case,
         // with one table lookup of each and few branches; a byte that leads no code has no row.
         if (!flag) {
-            while (size - i >= 2) {
+            while (stop - i >= 2) {
                 const uint32_t entry = pairs[p[i] << 8 | p[i + 1]];
                 if ((entry & 0xFF0000) != kKept) {
                     break;
@@ -110,7 +192,7 @@ size_t Cp932Pass::Convert(char* piece, size_t size, bool last) {
                 i += 2;
             }
         } else {
-            while (size - i >= 2 && (pairs[p[i] << 8 | p[i + 1]] & 0xFF0000) == kKept) {
+            while (stop - i >= 2 && (pairs[p[i] << 8 | p[i + 1]] & 0xFF0000) == kKept) {
                 i += 2;
             }
         }
@@ -118,7 +200,7 @@ size_t Cp932Pass::Convert(char* piece, size_t size, bool last) {
             break;
         }
         if (p[i] < 0x80) {
-            i = SkipPlainAscii(p, i, size);
+            i = SkipPlainAscii(p, i, stop);
             if (i == size) {
                 break;
             }

@@ -2,7 +2,9 @@
 #pragma once
 
 #include "cli/byte_pass.h"
+#include "cli/cp932_windows.h"
 #include "convert/albhed.h"
+#include "convert/vector_path.h"
 #include "platform/ansi/cp932.h"
 
 #include <cstddef>
@@ -14,7 +16,7 @@
 // pair, a lead byte without its trail) are left as they are.
 class Cp932Pass : public BytePass {
   public:
-    Cp932Pass(int direction, bool katakana);
+    Cp932Pass(int direction, bool katakana, VectorPath path = FastestPath());
 
     size_t Convert(char* piece, size_t size, bool last) override;
 
@@ -24,6 +26,7 @@ class Cp932Pass : public BytePass {
     // lead none. Letters are kept too: outside brackets they take another code.
     enum Action : uint8_t { kUnread, kKeep, kOpen, kClose, kUndefined, kLead };
     PassTables tables_;
+    VectorPath path_;
     uint8_t single_[256];
     // By double-byte code (lead * 256 + trail), in one look-up: its Action, shifted by 16, and the
     // code it takes outside brackets.
@@ -33,7 +36,9 @@ class Cp932Pass : public BytePass {
     std::unique_ptr<uint32_t[], Free> pair_;
     // The code of each unit from U+3000 to U+30FF, the first that decodes to it, or 0.
     uint16_t blockCode_[256] = {};
+    Cp932Classes classes_;
 
     uint8_t ActionOf(const Cp932Char& c) const;
     void ReadRow(unsigned lead);
+    void ClassifyRow(unsigned lead);
 };

@@ -45,14 +45,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
 
     // Code page 932 text that decodes and encodes back unchanged converts as its units do.
-    Cp932Pass cp932(direction, katakana);
+    Cp932Pass cp932(direction, katakana, VectorPath::kPortable);
     const std::string sjis = Run(cp932, text, cut);
     if (sjis.size() != text.size())
         std::abort();
     const std::u16string units = DecodeCp932(text);
     if (cp932.FirstInvalid() < 0 && EncodeCp932(units) == text &&
-        DecodeCp932(sjis) != ConvertText(units, direction, katakana))
+        EncodeCp932(ConvertText(units, direction, katakana)) != sjis)
         std::abort();
+    for (VectorPath path : AvailablePaths()) {
+        Cp932Pass pass(direction, katakana, path);
+        if (Run(pass, text, cut) != sjis || pass.FirstInvalid() != cp932.FirstInvalid())
+            std::abort();
+    }
 
     // The same bytes as UTF-16 units, in two calls.
     std::u16string text16(text.size() / 2, u'\0');
