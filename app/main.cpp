@@ -1,8 +1,10 @@
 #include <cstdio>
 #include <cstring>
+#include <thread>
 
 #include "forms/アルベドめいん.h"
 #include "platform/ansi/cp932.h"
+#include "reading/kanji_reading.h"
 #include "resources/menu_hints.h"
 #include "resources/program_icon.h"
 
@@ -44,11 +46,21 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "mojikaekko: %s\n", kCp932Missing);
         return 1;
     }
-    RegisterStringTable(MenuHints());
     const auto icon = ProgramIconPng();
     SetProgramIcon(icon.data(), icon.size());
     for (const auto picture : ProgramIconSizes()) {
         AddProgramIconSize(picture.data(), picture.size());
     }
-    return RunProgram(argc, argv, [] { Forms::アルベドめいん->Show(); });
+    // The analyser and the code page's table for encoding take a few milliseconds to load: loaded
+    // beside the making of the main window, they are there when its Load asks for them. Not
+    // before the toolkit has started, which sets the locale they read.
+    std::jthread preload;
+    return RunProgram(argc, argv, [&preload] {
+        preload = std::jthread([] {
+            ReadingAvailable();
+            EncodeCp932(u"");
+        });
+        Forms::アルベドめいん->Show();
+        RegisterStringTable(MenuHints());
+    });
 }

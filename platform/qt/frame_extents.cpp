@@ -12,8 +12,11 @@
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <map>
 #include <memory>
+#include <string>
 #include <thread>
+#include <utility>
 
 #include "platform/qt/detail/xcb_reply.h"
 
@@ -24,20 +27,33 @@ namespace {
 // Openbox answers within a millisecond; a manager that says it answers and does not costs this.
 constexpr int kAnswerWaitMs = 200;
 
+// An atom lives as long as the server: asked once, not at each of the many questions before the
+// first paint, each a round trip.
 xcb_atom_t Atom(xcb_connection_t* c, const char* name) {
+    static std::map<std::pair<xcb_connection_t*, std::string>, xcb_atom_t> known;
+    const auto key = std::pair(c, std::string(name));
+    if (const auto found = known.find(key); found != known.end()) {
+        return found->second;
+    }
     const auto reply = Own(xcb_intern_atom_reply(
         c, xcb_intern_atom(c, 0, uint16_t(std::strlen(name)), name), nullptr));
-    return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+    if (!reply) {
+        return XCB_ATOM_NONE;
+    }
+    return known[key] = reply->atom;
 }
 
-Owned<xcb_get_property_reply_t> Property(xcb_connection_t* c, xcb_window_t window,
-                                         xcb_atom_t property, xcb_atom_t type, uint32_t length) {
-    return Own(xcb_get_property_reply(c, xcb_get_property(c, 0, window, property, type, 0, length),
-                                      nullptr));
+xcb_get_property_cookie_t AskProperty(xcb_connection_t* c, xcb_window_t window, xcb_atom_t property,
+                                      xcb_atom_t type, uint32_t length) {
+    return xcb_get_property(c, 0, window, property, type, 0, length);
 }
 
-bool Supports(xcb_connection_t* c, xcb_window_t root, xcb_atom_t feature) {
-    const auto reply = Property(c, root, Atom(c, "_NET_SUPPORTED"), XCB_ATOM_ATOM, 4096);
+xcb_get_property_cookie_t AskSupported(xcb_connection_t* c, xcb_window_t root) {
+    return AskProperty(c, root, Atom(c, "_NET_SUPPORTED"), XCB_ATOM_ATOM, 4096);
+}
+
+bool Supported(xcb_connection_t* c, xcb_get_property_cookie_t asked, xcb_atom_t feature) {
+    const auto reply = Own(xcb_get_property_reply(c, asked, nullptr));
     if (!reply || reply->format != 32) {
         return false;
     }
@@ -46,14 +62,27 @@ bool Supports(xcb_connection_t* c, xcb_window_t root, xcb_atom_t feature) {
     return std::find(atoms, atoms + count, feature) != atoms + count;
 }
 
-std::optional<QMargins> FrameExtents(xcb_connection_t* c, xcb_window_t window, xcb_atom_t atom) {
-    const auto reply = Property(c, window, atom, XCB_ATOM_CARDINAL, 4);
+bool Supports(xcb_connection_t* c, xcb_window_t root, xcb_atom_t feature) {
+    return Supported(c, AskSupported(c, root), feature);
+}
+
+xcb_get_property_cookie_t AskFrameExtents(xcb_connection_t* c, xcb_window_t window,
+                                          xcb_atom_t atom) {
+    return AskProperty(c, window, atom, XCB_ATOM_CARDINAL, 4);
+}
+
+std::optional<QMargins> FrameExtentsOf(xcb_connection_t* c, xcb_get_property_cookie_t asked) {
+    const auto reply = Own(xcb_get_property_reply(c, asked, nullptr));
     if (!reply || reply->format != 32 || xcb_get_property_value_length(reply.get()) != 16) {
         return std::nullopt;
     }
     // left, right, top, bottom
     const auto* v = static_cast<const uint32_t*>(xcb_get_property_value(reply.get()));
     return QMargins(int(v[0]), int(v[2]), int(v[1]), int(v[3]));
+}
+
+std::optional<QMargins> FrameExtents(xcb_connection_t* c, xcb_window_t window, xcb_atom_t atom) {
+    return FrameExtentsOf(c, AskFrameExtents(c, window, atom));
 }
 
 std::optional<QMargins> AskWindowManager(xcb_connection_t* c, QWidget* widget) {
@@ -97,22 +126,30 @@ QMargins Logical(const QMargins& m, qreal ratio) {
                     Logical(m.bottom(), ratio));
 }
 
+// The questions go out together, two round trips in all: this runs several times before the
+// first paint.
 std::optional<ShownPlace> AskServer(xcb_connection_t* c, xcb_window_t window, qreal ratio) {
-    const auto geometry = Own(xcb_get_geometry_reply(c, xcb_get_geometry(c, window), nullptr));
+    const xcb_atom_t extents = Atom(c, "_NET_FRAME_EXTENTS");
+    const auto geometryAsked = xcb_get_geometry(c, window);
     const auto tree = Own(xcb_query_tree_reply(c, xcb_query_tree(c, window), nullptr));
+    const auto geometry = Own(xcb_get_geometry_reply(c, geometryAsked, nullptr));
     if (!geometry || !tree) {
         return std::nullopt;
     }
-    const auto origin = Own(xcb_translate_coordinates_reply(
-        c, xcb_translate_coordinates(c, window, tree->root, 0, 0), nullptr));
+    const auto originAsked = xcb_translate_coordinates(c, window, tree->root, 0, 0);
+    const auto supportedAsked = AskSupported(c, tree->root);
+    const auto frameAsked = AskFrameExtents(c, window, extents);
+    const auto origin = Own(xcb_translate_coordinates_reply(c, originAsked, nullptr));
+    const bool supported = Supported(c, supportedAsked, extents);
+    const std::optional<QMargins> frame = FrameExtentsOf(c, frameAsked);
     if (!origin) {
         return std::nullopt;
     }
     ShownPlace shown;
     shown.client = QRect(Logical(origin->dst_x, ratio), Logical(origin->dst_y, ratio),
                          Logical(geometry->width, ratio), Logical(geometry->height, ratio));
-    if (Supports(c, tree->root, Atom(c, "_NET_FRAME_EXTENTS"))) {
-        if (const auto frame = FrameExtents(c, window, Atom(c, "_NET_FRAME_EXTENTS"))) {
+    if (supported) {
+        if (frame) {
             shown.frame = Logical(*frame, ratio);
         }
     } else {
@@ -151,10 +188,13 @@ bool PlacedOnlyAtMapping(QWidget* window) {
     if (!tree) {
         return false;
     }
-    const auto check =
-        Property(c, tree->root, Atom(c, "_NET_SUPPORTING_WM_CHECK"), XCB_ATOM_WINDOW, 1);
+    const auto checkAsked =
+        AskProperty(c, tree->root, Atom(c, "_NET_SUPPORTING_WM_CHECK"), XCB_ATOM_WINDOW, 1);
+    const auto supportedAsked = AskSupported(c, tree->root);
+    const auto check = Own(xcb_get_property_reply(c, checkAsked, nullptr));
+    const bool supported = Supported(c, supportedAsked, Atom(c, "_NET_FRAME_EXTENTS"));
     const bool managed = check && xcb_get_property_value_length(check.get()) == 4;
-    return managed && !Supports(c, tree->root, Atom(c, "_NET_FRAME_EXTENTS"));
+    return managed && !supported;
 }
 
 std::optional<QMargins> FrameBeforeShowing(QWidget* window) {

@@ -1,7 +1,9 @@
 #include "platform/qt/detail/program_icon.h"
 
+#include <QBuffer>
 #include <QByteArray>
 #include <QIcon>
+#include <QImageReader>
 #include <QList>
 #include <QPainter>
 #include <QPixmap>
@@ -21,6 +23,21 @@ QIcon& Icon() {
 QList<QByteArray>& IconBytes() {
     static QList<QByteArray> pictures;
     return pictures;
+}
+
+// A PNG read as one: guessing the format first loads every image plugin to ask it.
+QPixmap Decoded(const QByteArray& bytes) {
+    if (!bytes.startsWith("\x89PNG")) {
+        QPixmap pixmap;
+        pixmap.loadFromData(bytes);
+        return pixmap;
+    }
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, "png");
+    reader.setAutoDetectImageFormat(false);
+    return QPixmap::fromImage(reader.read());
 }
 
 // A plain stand-in when the program gave no icon.
@@ -43,8 +60,8 @@ QIcon DrawnIcon() {
 const QIcon& ProgramIcon() {
     if (Icon().isNull()) {
         for (const QByteArray& bytes : IconBytes()) {
-            QPixmap pixmap;
-            if (pixmap.loadFromData(bytes)) {
+            const QPixmap pixmap = Decoded(bytes);
+            if (!pixmap.isNull()) {
                 Icon().addPixmap(pixmap);
             }
         }

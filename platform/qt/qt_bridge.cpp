@@ -78,9 +78,16 @@ const QString& InstalledFamily(const QString& name) {
     auto found = known.constFind(name);
     if (found == known.cend()) {
         const QStringList families = QStringList(name) + QFont::substitutes(name);
-        const auto installed =
-            std::find_if(families.cbegin(), families.cend(),
-                         [](const QString& f) { return QFontDatabase::hasFamily(f); });
+        // Installed under that very name first: asking for a name that is not installed has
+        // fontconfig resolve it as an alias, a millisecond at start-up.
+        const QStringList all = QFontDatabase::families();
+        auto installed = std::find_if(families.cbegin(), families.cend(), [&](const QString& f) {
+            return all.contains(f, Qt::CaseInsensitive);
+        });
+        if (installed == families.cend()) {
+            installed = std::find_if(families.cbegin(), families.cend(),
+                                     [](const QString& f) { return QFontDatabase::hasFamily(f); });
+        }
         found = known.insert(name, installed == families.cend() ? name : *installed);
     }
     return *found;
