@@ -25,6 +25,7 @@ void Choose(Form& form, const char* menu, const char* item);
 bool MenuChecked(Form& form, const char* menu, const char* item);
 // The window's close box.
 void CloseBox(Form& form);
+inline constexpr int kKeyTab = 9;  // a vbKey code the forms API has no name for
 // The key (a vbKey code) pressed and released in the control that has the focus, with the
 // modifiers (vbShiftMask, vbCtrlMask, vbAltMask) held.
 void PressKey(int keyCode, int shift);

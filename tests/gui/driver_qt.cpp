@@ -65,8 +65,9 @@ void driver::PressKey(int keyCode, int shift) {
     modifiers.setFlag(Qt::ControlModifier, shift & vbCtrlMask);
     modifiers.setFlag(Qt::AltModifier, shift & vbAltMask);
     // Letters and digits have the same codes in both; the other keys' codes differ.
-    const Qt::Key key = keyCode == vbKeyReturn   ? Qt::Key_Return
-                        : keyCode == vbKeyEscape ? Qt::Key_Escape
-                                                 : Qt::Key(keyCode);
+    const Qt::Key key = keyCode == vbKeyReturn       ? Qt::Key_Return
+                        : keyCode == vbKeyEscape     ? Qt::Key_Escape
+                        : keyCode == driver::kKeyTab ? Qt::Key_Tab
+                                                     : Qt::Key(keyCode);
     QTest::keyClick(focus, key, modifiers);
 }
