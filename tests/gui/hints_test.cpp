@@ -1,16 +1,11 @@
-// The status lines as the mouse moves: over a control its hint shows in its own window's line;
-// the bare window and the frames empty it.
-
-#include <QMenu>
-#include <QTest>
+// The status lines: moving the mouse over a control, or giving it the focus, shows its hint in
+// its own window's line; the bare window and the frames empty it.
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "hints_test.h"
-#include "platform/qt/detail/form_impl.h"
-#include "qt_access.h"
 
 namespace {
 
@@ -30,12 +25,10 @@ Spot Over(const char* what, const Control& control, std::u16string hint,
 
 // The mouse moved, by the window system, to each spot in turn.
 void Hover(Form& form, Label& line, const std::vector<Spot>& spots) {
-    const int32_t perPixel = Screen.TwipsPerPixelX();
     for (const Spot& spot : spots) {
         SCOPED_TRACE(spot.what);
         line.SetCaption(kMark);
-        QTest::mouseMove(forms_detail::ImplOf(form).client,
-                         QPoint(spot.x / perPixel, spot.y / perPixel));
+        driver::MoveMouse(form, spot.x, spot.y);
         EXPECT_TRUE(Reads(line, spot.hint));
     }
 }
@@ -91,6 +84,67 @@ TEST_F(HintsTest, TheMouseOverTheResultWindowWritesOnlyItsOwnLine) {
               Over("the status line", s.StatusLbl, u"ウィンドウのサイズを変更できます。"),
           });
     EXPECT_EQ(main.StatusLbl.Caption(), u"メインの表示");
+}
+
+TEST_F(HintsTest, AfterStartTheMainLineExplainsTheInputBox) {
+    ::アルベドめいん& main = StartActive();
+    EXPECT_TRUE(Reads(main.StatusLbl, u"[Shift] + [Enter]で変換を開始します。"));
+}
+
+TEST_F(HintsTest, TabbingThroughTheMainWindow) {
+    ::アルベドめいん& m = StartActive();
+    ASSERT_TRUE(Reads(m.StatusLbl, u"[Shift] + [Enter]で変換を開始します。"));
+    TabThrough(m.StatusLbl, {
+                                u"変換を開始します。",
+                                u"入力をクリアします。",
+                                u"入力をｸﾘｯﾌﾟﾎﾞｰﾄﾞへ送ります。",
+                                u"ウィンドウを閉じます。",
+                                u"日本語からアルベド語へ変換します。",
+                                u"結果ウィンドウを閉じます。",
+                                u"[Shift] + [Enter]で変換を開始します。",
+                            });
+
+    // Tabbing onto the option buttons lands on the one the user chose.
+    driver::Click(m, u"アルベド語→日本語");
+    ASSERT_EQ(m.Opt切り替え(1).Value(), vbTrue);
+    m.TxtMain.SetFocus();
+    for (int i = 0; i < 4; ++i) {
+        driver::PressKey(driver::kKeyTab, 0);
+    }
+    TabThrough(m.StatusLbl, {u"アルベド語から日本語へ変換します。"});
+}
+
+TEST_F(HintsTest, TabbingThroughTheResultWindowWritesOnlyItsOwnLine) {
+    ::アルベドめいん& main = StartActive();
+    ::FormSub& s = *Forms::FormSub;
+    s.Show();
+    ASSERT_TRUE(driver::WaitActive(s));
+    ASSERT_TRUE(Reads(s.StatusLbl, u"ダブルクリックすると全選択されます。"));
+    main.StatusLbl.SetCaption(u"メインの表示");
+    TabThrough(s.StatusLbl,
+               {
+                   u"結果をクリアします。",
+                   u"結果をｸﾘｯﾌﾟﾎﾞｰﾄﾞへ送ります。",
+                   u"結果ウィンドウ表示のアニメーションの設定を行います。",
+                   u"ウィンドウを常に手前に表示する設定を行います。",
+                   u"常駐する設定を行います。",
+                   u"カタカナの変換（日→ア）やひらがなの変換（ア→日）を行うように設定。",
+                   u"前回終了時のメインウィンドウの位置とサイズを保持します。",
+                   u"ダブルクリックすると全選択されます。",
+               });
+    EXPECT_EQ(main.StatusLbl.Caption(), u"メインの表示");
+}
+
+TEST_F(HintsTest, AWindowLosingTheFocusEmptiesItsOwnLine) {
+    ::アルベドめいん& main = StartActive();
+    ::FormSub& sub = *Forms::FormSub;
+    for (Form* form : std::vector<Form*>{&main, &sub}) {
+        main.StatusLbl.SetCaption(kMark);
+        sub.StatusLbl.SetCaption(kMark);
+        form->LostFocus();
+        EXPECT_EQ(main.StatusLbl.Caption(), form == &main ? u"" : kMark);
+        EXPECT_EQ(sub.StatusLbl.Caption(), form == &sub ? u"" : kMark);
+    }
 }
 
 }  // namespace
