@@ -3,6 +3,7 @@
 // on every backend: driver_qt.cpp over Qt, tests/windows/driver_windows.cpp over the system's
 // windows.
 
+#include <cstdint>
 #include <functional>
 #include <string_view>
 
@@ -16,6 +17,9 @@ bool WaitFor(const std::function<bool()>& done, int milliseconds);
 bool WaitActive(Form& form);  // until it is the active window
 // The window stays above the windows that do not.
 bool Topmost(Form& form);
+// The mouse pointer moved, by the window system, to this point of the window's client area
+// (twips).
+void MoveMouse(Form& form, int32_t x, int32_t y);
 // A left click on the button of the window that shows this caption.
 void Click(Form& form, std::u16string_view caption);
 // The entry chosen from the window's menu of that caption ("" for its popup menu, the one kept
@@ -25,6 +29,7 @@ void Choose(Form& form, const char* menu, const char* item);
 bool MenuChecked(Form& form, const char* menu, const char* item);
 // The window's close box.
 void CloseBox(Form& form);
+inline constexpr int kKeyTab = 9;  // a vbKey code the forms API has no name for
 // The key (a vbKey code) pressed and released in the control that has the focus, with the
 // modifiers (vbShiftMask, vbCtrlMask, vbAltMask) held.
 void PressKey(int keyCode, int shift);

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/forms/app.h"
 #include "platform/forms/control.h"
 #include "platform/qt/detail/form_impl.h"
 #include "qt_access.h"
@@ -25,6 +26,11 @@ bool driver::WaitActive(Form& form) {
 
 bool driver::Topmost(Form& form) {
     return forms_detail::ImplOf(form).window->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+}
+
+void driver::MoveMouse(Form& form, int32_t x, int32_t y) {
+    const int32_t perPixel = Screen.TwipsPerPixelX();
+    QTest::mouseMove(forms_detail::ImplOf(form).client, QPoint(x / perPixel, y / perPixel));
 }
 
 void driver::Click(Form& form, std::u16string_view caption) {
@@ -65,8 +71,9 @@ void driver::PressKey(int keyCode, int shift) {
     modifiers.setFlag(Qt::ControlModifier, shift & vbCtrlMask);
     modifiers.setFlag(Qt::AltModifier, shift & vbAltMask);
     // Letters and digits have the same codes in both; the other keys' codes differ.
-    const Qt::Key key = keyCode == vbKeyReturn   ? Qt::Key_Return
-                        : keyCode == vbKeyEscape ? Qt::Key_Escape
-                                                 : Qt::Key(keyCode);
+    const Qt::Key key = keyCode == vbKeyReturn       ? Qt::Key_Return
+                        : keyCode == vbKeyEscape     ? Qt::Key_Escape
+                        : keyCode == driver::kKeyTab ? Qt::Key_Tab
+                                                     : Qt::Key(keyCode);
     QTest::keyClick(focus, key, modifiers);
 }

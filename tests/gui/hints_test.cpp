@@ -1,23 +1,13 @@
 // The status lines: moving the mouse over a control, or giving it the focus, shows its hint in
 // its own window's line; the bare window and the frames empty it.
 
-#include <QApplication>
-#include <QCoreApplication>
-#include <QMenu>
-#include <QTest>
-
 #include <cstdint>
 #include <string>
 #include <vector>
 
-#include "platform/ansi/utf8.h"
-#include "platform/qt/detail/form_impl.h"
-#include "program_test.h"
-#include "qt_access.h"
+#include "hints_test.h"
 
 namespace {
-
-constexpr char16_t kMark[] = u"(まえの表示)";  // what the line showed before
 
 struct Spot {
     const char* what;
@@ -33,48 +23,14 @@ Spot Over(const char* what, const Control& control, std::u16string hint,
     return {what, x, y, std::move(hint)};
 }
 
-class HintsTest : public ProgramTest {
-  protected:
-    ::アルベドめいん& StartActive() {
-        ::アルベドめいん& main = Start();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(WidgetOf(main)));
-        return main;
+// The mouse moved, by the window system, to each spot in turn.
+void Hover(Form& form, Label& line, const std::vector<Spot>& spots) {
+    for (const Spot& spot : spots) {
+        SCOPED_TRACE(spot.what);
+        line.SetCaption(kMark);
+        driver::MoveMouse(form, spot.x, spot.y);
+        EXPECT_TRUE(Reads(line, spot.hint));
     }
-
-    static testing::AssertionResult Reads(const Label& line, const std::u16string& text) {
-        if (QTest::qWaitFor([&] { return line.Caption() == text; })) {
-            return testing::AssertionSuccess();
-        }
-        return testing::AssertionFailure() << "reads \"" << EncodeUtf8(line.Caption())
-                                           << "\", not \"" << EncodeUtf8(text) << "\"";
-    }
-
-    // The mouse moved, by the window system, to each spot in turn.
-    static void Hover(Form& form, Label& line, const std::vector<Spot>& spots) {
-        const int32_t perPixel = Screen.TwipsPerPixelX();
-        for (const Spot& spot : spots) {
-            SCOPED_TRACE(spot.what);
-            line.SetCaption(kMark);
-            QTest::mouseMove(forms_detail::ImplOf(form).client,
-                             QPoint(spot.x / perPixel, spot.y / perPixel));
-            EXPECT_TRUE(Reads(line, spot.hint));
-        }
-    }
-
-    // The focus moved on with Tab; the line after each step.
-    static void TabThrough(Label& line, const std::vector<std::u16string>& hints) {
-        for (size_t i = 0; i < hints.size(); ++i) {
-            SCOPED_TRACE(i);
-            line.SetCaption(kMark);
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-            EXPECT_TRUE(Reads(line, hints[i]));
-        }
-    }
-};
-
-TEST_F(HintsTest, AfterStartTheMainLineExplainsTheInputBox) {
-    ::アルベドめいん& main = StartActive();
-    EXPECT_TRUE(Reads(main.StatusLbl, u"[Shift] + [Enter]で変換を開始します。"));
 }
 
 TEST_F(HintsTest, TheMouseOverTheMainWindow) {
@@ -105,7 +61,7 @@ TEST_F(HintsTest, TheMouseOverTheResultWindowWritesOnlyItsOwnLine) {
     ::アルベドめいん& main = StartActive();
     ::FormSub& s = *Forms::FormSub;
     s.Show();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(WidgetOf(s)));
+    ASSERT_TRUE(driver::WaitActive(s));
     main.StatusLbl.SetCaption(u"メインの表示");
     const Control* frame = &s.Frame1;
     Hover(s, s.StatusLbl,
@@ -130,6 +86,11 @@ TEST_F(HintsTest, TheMouseOverTheResultWindowWritesOnlyItsOwnLine) {
     EXPECT_EQ(main.StatusLbl.Caption(), u"メインの表示");
 }
 
+TEST_F(HintsTest, AfterStartTheMainLineExplainsTheInputBox) {
+    ::アルベドめいん& main = StartActive();
+    EXPECT_TRUE(Reads(main.StatusLbl, u"[Shift] + [Enter]で変換を開始します。"));
+}
+
 TEST_F(HintsTest, TabbingThroughTheMainWindow) {
     ::アルベドめいん& m = StartActive();
     ASSERT_TRUE(Reads(m.StatusLbl, u"[Shift] + [Enter]で変換を開始します。"));
@@ -144,16 +105,11 @@ TEST_F(HintsTest, TabbingThroughTheMainWindow) {
                             });
 
     // Tabbing onto the option buttons lands on the one the user chose.
-    const int32_t perPixel = Screen.TwipsPerPixelX();
-    const Spot other = Over("アルベド語→日本語", m.Opt切り替え(1), u"", &m.Frame1);
-    QWidget* button =
-        forms_detail::ImplOf(m).client->childAt(other.x / perPixel, other.y / perPixel);
-    ASSERT_NE(button, nullptr);
-    QTest::mouseClick(button, Qt::LeftButton);
+    driver::Click(m, u"アルベド語→日本語");
     ASSERT_EQ(m.Opt切り替え(1).Value(), vbTrue);
     m.TxtMain.SetFocus();
     for (int i = 0; i < 4; ++i) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        driver::PressKey(driver::kKeyTab, 0);
     }
     TabThrough(m.StatusLbl, {u"アルベド語から日本語へ変換します。"});
 }
@@ -162,7 +118,7 @@ TEST_F(HintsTest, TabbingThroughTheResultWindowWritesOnlyItsOwnLine) {
     ::アルベドめいん& main = StartActive();
     ::FormSub& s = *Forms::FormSub;
     s.Show();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(WidgetOf(s)));
+    ASSERT_TRUE(driver::WaitActive(s));
     ASSERT_TRUE(Reads(s.StatusLbl, u"ダブルクリックすると全選択されます。"));
     main.StatusLbl.SetCaption(u"メインの表示");
     TabThrough(s.StatusLbl,

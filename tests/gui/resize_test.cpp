@@ -122,6 +122,7 @@ TEST_F(ResizeTest, MinimisingLeavesTheResultWindowWhereItIs) {
     ::アルベドめいん& main = StartActive();
     ::FormSub& sub = *Forms::FormSub;
     sub.Show();
+    ASSERT_TRUE(driver::WaitActive(sub));  // else a window manager may activate it late
     main.Show();
     ASSERT_TRUE(driver::WaitFor([] { return Module1.ActiveFormFlag == 0; }, 5000));
     sub.Move(main.Left(), main.Top() + main.Height(), 9000, 3000);

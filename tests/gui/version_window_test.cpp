@@ -1,75 +1,16 @@
-// The version window: where it opens, the dots it makes and moves, the rising and colouring text,
-// and the ways it closes.
-
-#include <QApplication>
-#include <QPointer>
-#include <QTest>
-#include <QWidget>
-
-#include <gtest/gtest.h>
+// The version window: opened from both menu items over the main window, its text rising and
+// changing colour, its stars' picture, and the keys that close it.
 
 #include <cmath>
-#include <map>
 #include <set>
+#include <string>
 #include <utility>
 #include <vector>
 
-#include "forms/frmVersion.h"
-#include "forms/アルベドめいん.h"
-#include "platform/qt/detail/form_impl.h"
-#include "platform/testing/recording.h"
 #include "platform/win32/win32.h"
-#include "tests/unit/temp_folder.h"
+#include "version_window_test.h"
 
 namespace {
-
-constexpr uint32_t kSeed = 20240601;
-
-class VersionWindowTest : public testing::Test {
-  protected:
-    void SetUp() override {
-        recording::GiveAnimationDuration(0);
-        recording::GiveProgramFolder(std::u16string(folder_.path().begin(), folder_.path().end()));
-        // Load seeds afresh from the clock: what these tests check holds for every seed.
-        recording::GiveRandomSeed(kSeed);
-    }
-    void TearDown() override {
-        Forms::frmVersion.Unload();
-        Forms::アルベドめいん.Unload();
-        QCoreApplication::processEvents();  // the unloaded windows are destroyed
-    }
-
-    static frmVersion& Open() {
-        Forms::アルベドめいん->Show();
-        Forms::frmVersion->Show();
-        return *Forms::frmVersion;
-    }
-    // Opened with its own timers stopped, for tests that drive the handlers one tick at a time.
-    static frmVersion& OpenStill() {
-        frmVersion& version = Open();
-        version.Timer1.SetEnabled(false);
-        version.Timer2.SetEnabled(false);
-        return version;
-    }
-    static QWidget* WindowOf(Form& form) { return forms_detail::ImplOf(form).window; }
-    static QWidget* FocusedIn(Form& form) {
-        WindowOf(form)->activateWindow();
-        QWidget* window = WindowOf(form);
-        const bool focused = QTest::qWaitFor([window] {
-            QWidget* focus = QApplication::focusWidget();
-            return focus != nullptr && focus->window() == window;
-        });
-        return focused ? QApplication::focusWidget() : nullptr;
-    }
-    static void Rise(frmVersion& version) {
-        while (version.lblVersion.Top() > 270) {
-            version.Timer1.Timer();
-        }
-    }
-
-  private:
-    TempFolder folder_;
-};
 
 // The 16 colours the risen text takes, as Windows colour values.
 const std::set<Colour> kTextColours = {
@@ -97,7 +38,7 @@ TEST_F(VersionWindowTest, BothMenuItemsOpenItOverTheMainWindow) {
         EXPECT_TRUE(Forms::frmVersion->Visible());
         EXPECT_EQ(Forms::frmVersion->Caption(), u"バージョン情報");
         Forms::frmVersion.Unload();
-        QCoreApplication::processEvents();
+        driver::ProcessEvents();
     }
 }
 
@@ -106,7 +47,7 @@ TEST_F(VersionWindowTest, OpensCentredOnTheMainWindowsSizeOrOnTheScreen) {
     // frame.
     Open();
     Forms::frmVersion.Unload();
-    QCoreApplication::processEvents();
+    driver::ProcessEvents();
 
     // Only the main window's size counts: its place is far off to the side.
     Forms::アルベドめいん->Move(9000, 6000, 7200, 3300);
@@ -114,7 +55,7 @@ TEST_F(VersionWindowTest, OpensCentredOnTheMainWindowsSizeOrOnTheScreen) {
     EXPECT_EQ(beside.Top(), (Screen.Height() - 3300) / 2);
     EXPECT_EQ(beside.Left(), (Screen.Width() - 7200 + beside.Width()) / 2);
     Forms::frmVersion.Unload();
-    QCoreApplication::processEvents();
+    driver::ProcessEvents();
 
     Forms::アルベドめいん->SetWindowState(vbMinimized);
     Forms::frmVersion->Show();
@@ -175,116 +116,11 @@ TEST_F(VersionWindowTest, ThePictureStartsInTheMiddleOnItsGridAndTheStarsAnywher
 TEST_F(VersionWindowTest, ThePictureIsTheSameAtEveryOpening) {
     const std::vector<VersionDot> first = Open().Dots();
     Forms::frmVersion.Unload();
-    QCoreApplication::processEvents();
+    driver::ProcessEvents();
     const std::vector<VersionDot> second = Open().Dots();
     for (int i = 0; i < 44; ++i) {
         EXPECT_EQ(first[i].X, second[i].X) << i;
         EXPECT_EQ(first[i].Y, second[i].Y) << i;
-    }
-}
-
-TEST(VersionDots, StarSpeedsRoundHalvesToEvenSoTheEndsAreHalfAsLikely) {
-    // The products land exactly on a half in single precision.
-    const std::vector<std::pair<float, int>> cases = {
-        {0.0f, 1}, {0.1f, 2}, {0.3f, 2}, {0.5f, 4}, {0.7f, 4}, {0.9f, 6}, {0.99999994f, 6},
-    };
-    for (const auto& [random, speed] : cases) {
-        EXPECT_EQ(StarSpeed(random), speed) << random;
-    }
-
-    recording::GiveRandomSeed(kSeed);
-    const std::vector<VersionDot> dots = MakeVersionDots(3810, 2490);
-    std::map<int, int> count;
-    for (size_t i = 44; i < dots.size(); ++i) {
-        ++count[dots[i].Speed];
-    }
-    ASSERT_EQ(count.size(), 6u);
-    for (int middle = 2; middle <= 5; ++middle) {
-        EXPECT_LT(count[1], count[middle] * 3 / 4) << middle;
-        EXPECT_LT(count[6], count[middle] * 3 / 4) << middle;
-    }
-}
-
-TEST(VersionDots, PixelsAreTheNearestWholeNumberWithHalvesToEven) {
-    const std::vector<std::pair<float, int32_t>> cases = {
-        {0.0f, 0}, {0.5f, 0}, {1.5f, 2}, {2.5f, 2}, {127.49f, 127}, {127.51f, 128}, {3810.0f, 3810},
-    };
-    for (const auto& [position, pixel] : cases) {
-        EXPECT_EQ(DotPixel(position), pixel) << position;
-    }
-}
-
-TEST(VersionDots, ADotOnABoundStaysAndOnePastItComesInFromTheOtherSide) {
-    struct Case {
-        float x, y;
-        double cosine, sine;
-        float movedX, movedY;
-    };
-    const std::vector<Case> cases = {
-        {3806, 100, 1, 0, 3810, 100},  // right onto the bound
-        {3807, 100, 1, 0, 0, 100},     // right past it: from the left edge
-        {4, 100, -1, 0, 0, 100},       // left onto 0
-        {3, 100, -1, 0, 3810, 100},    // left past it: from the right edge
-        {100, 2486, 0, 1, 100, 2490},  // down onto the bound
-        {100, 2487, 0, 1, 100, 0},     // down past it
-        {100, 4, 0, -1, 100, 0},       // up onto 0
-        {100, 3, 0, -1, 100, 2490},    // up past it
-        {3807, 2487, 1, 1, 0, 0},      // both at once
-        {3, 3, -1, -1, 3810, 2490},
-    };
-    for (const Case& c : cases) {
-        VersionDot dot{c.x, c.y, 4};
-        MoveVersionDot(dot, c.cosine, c.sine, 3810, 2490);
-        EXPECT_EQ(dot.X, c.movedX) << c.x << ", " << c.y;
-        EXPECT_EQ(dot.Y, c.movedY) << c.x << ", " << c.y;
-        EXPECT_EQ(dot.Speed, 4);
-    }
-}
-
-TEST_F(VersionWindowTest, ATickErasesEveryDotAndDrawsItOneStepOnInGreyThePictureWhite) {
-    frmVersion& version = OpenStill();
-    const std::vector<VersionDot> before = version.Dots();
-    version.Timer2.Timer();
-    const std::vector<VersionDot>& after = version.Dots();
-    const QImage& surface = forms_detail::ImplOf(version).Surface();
-    ASSERT_EQ(surface.size(), QSize(254, 166));
-
-    const double dx = std::cos(double(version.Angle()));
-    const double dy = std::sin(double(version.Angle()));
-    for (int i = 0; i < 44; ++i) {  // the picture is far from every bound
-        EXPECT_FLOAT_EQ(after[i].X, float(before[i].X + 4 * dx)) << i;
-        EXPECT_FLOAT_EQ(after[i].Y, float(before[i].Y + 4 * dy)) << i;
-    }
-
-    auto pixel = [](const VersionDot& dot) { return QPoint(DotPixel(dot.X), DotPixel(dot.Y)); };
-    // A dot later in the order erases what an earlier one drew on its old pixel.
-    std::map<std::pair<int, int>, size_t> lastEraser;
-    std::set<std::pair<int, int>> drawn;
-    for (size_t i = 0; i < before.size(); ++i) {
-        lastEraser[{pixel(before[i]).x(), pixel(before[i]).y()}] = i;
-        drawn.insert({pixel(after[i]).x(), pixel(after[i]).y()});
-    }
-    int seen = 0;
-    for (size_t i = 0; i < after.size(); ++i) {
-        const QPoint p = pixel(after[i]);
-        const auto eraser = lastEraser.find({p.x(), p.y()});
-        if (!surface.rect().contains(p) || (eraser != lastEraser.end() && eraser->second > i)) {
-            continue;
-        }
-        const QRgb colour = surface.pixel(p);
-        EXPECT_TRUE(qRed(colour) == qGreen(colour) && qGreen(colour) == qBlue(colour)) << i;
-        EXPECT_GE(qRed(colour), 1) << i;
-        if (i < 44) {
-            EXPECT_EQ(qRed(colour), 255) << i;
-        }
-        ++seen;
-    }
-    EXPECT_GE(seen, 44);
-    for (const VersionDot& dot : before) {
-        const QPoint p = pixel(dot);
-        if (surface.rect().contains(p) && !drawn.count({p.x(), p.y()})) {
-            EXPECT_EQ(surface.pixel(p) & 0xFFFFFF, 0u) << p.x() << ", " << p.y();
-        }
     }
 }
 
@@ -330,58 +166,6 @@ TEST_F(VersionWindowTest, ShowingItAgainBringsItForwardAndGoesOnWhereItWas) {
     EXPECT_EQ(version.Dots()[100].Y, dots[100].Y);
 }
 
-TEST_F(VersionWindowTest, EnterAndEscCloseOnPressOrOnReleaseOtherKeysDoNot) {
-    struct Case {
-        const char* what;
-        Qt::Key key;
-        Qt::KeyboardModifiers modifiers;
-        bool closesOnPress;
-        bool closesOnRelease;
-    };
-    // With Alt the keys make no character, so only their release comes to close the window.
-    const std::vector<Case> cases = {
-        {"Enter", Qt::Key_Return, Qt::NoModifier, true, true},
-        {"keypad Enter", Qt::Key_Enter, Qt::KeypadModifier, true, true},
-        {"Esc", Qt::Key_Escape, Qt::NoModifier, true, true},
-        {"Alt+Enter", Qt::Key_Return, Qt::AltModifier, false, true},
-        {"Alt+Esc", Qt::Key_Escape, Qt::AltModifier, false, true},
-        {"A", Qt::Key_A, Qt::NoModifier, false, false},
-        {"Space", Qt::Key_Space, Qt::NoModifier, false, false},
-        {"F1", Qt::Key_F1, Qt::NoModifier, false, false},
-        {"Tab", Qt::Key_Tab, Qt::NoModifier, false, false},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        frmVersion& version = Open();
-        QWidget* focus = FocusedIn(version);
-        ASSERT_NE(focus, nullptr);
-        ASSERT_EQ(focus->geometry().topLeft(), QPoint(10, 28));  // Picture1 holds the focus
-
-        QTest::keyPress(focus, c.key, c.modifiers);
-        EXPECT_EQ(Forms::frmVersion.IsLoaded(), !c.closesOnPress);
-        if (Forms::frmVersion.IsLoaded()) {
-            QTest::keyRelease(focus, c.key, c.modifiers);
-            EXPECT_EQ(Forms::frmVersion.IsLoaded(), !c.closesOnRelease);
-        }
-        if (!Forms::frmVersion.IsLoaded()) {
-            EXPECT_FALSE(version.Timer1.Enabled());
-            EXPECT_FALSE(version.Timer2.Enabled());
-        }
-        Forms::frmVersion.Unload();
-        QCoreApplication::processEvents();
-    }
-}
-
-TEST_F(VersionWindowTest, TheReleaseOfAKeyPressedElsewhereDoesNotCloseIt) {
-    // As when Enter chose the menu item and is let go once the window has the focus.
-    frmVersion& version = Open();
-    QWidget* focus = FocusedIn(version);
-    ASSERT_NE(focus, nullptr);
-    QTest::keyRelease(focus, Qt::Key_Return);
-    QTest::keyRelease(focus, Qt::Key_Escape);
-    EXPECT_TRUE(Forms::frmVersion.IsLoaded());
-}
-
 TEST_F(VersionWindowTest, TheWindowsOwnKeyPressClosesOnEnterAndEsc) {
     for (int key : {13, 27}) {
         int KeyAscii = 'x';
@@ -390,61 +174,8 @@ TEST_F(VersionWindowTest, TheWindowsOwnKeyPressClosesOnEnterAndEsc) {
         KeyAscii = key;
         Forms::frmVersion->KeyPress(KeyAscii);
         EXPECT_FALSE(Forms::frmVersion.IsLoaded()) << key;
-        QCoreApplication::processEvents();
+        driver::ProcessEvents();
     }
-}
-
-TEST_F(VersionWindowTest, OKTurnsHighlightedWhenPressedAndClosesWhenReleasedEvenOverTheText) {
-    for (Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton}) {
-        SCOPED_TRACE(button);
-        frmVersion& version = OpenStill();
-        Rise(version);  // the text's area now covers most of " OK "
-        const QPoint centre((3150 + 465 / 2) / 15, (2130 + 225 / 2) / 15);
-        QWidget* hit = WindowOf(version)->childAt(centre);
-        ASSERT_NE(hit, nullptr);
-        const QPoint inside = hit->mapFrom(WindowOf(version), centre);
-
-        QTest::mousePress(hit, button, Qt::NoModifier, inside);
-        EXPECT_EQ(version.lblOK.ForeColor(), SysColor(COLOR_HIGHLIGHT));
-        EXPECT_TRUE(Forms::frmVersion.IsLoaded());
-        QTest::mouseRelease(hit, button, Qt::NoModifier, inside);
-        EXPECT_FALSE(Forms::frmVersion.IsLoaded());
-        EXPECT_EQ(version.lblOK.ForeColor(), SysColor(COLOR_WINDOW));
-        QCoreApplication::processEvents();
-    }
-}
-
-TEST_F(VersionWindowTest, ClosingStopsTheTimersAndTakesItOutOfTheTopmostBand) {
-    for (bool onTop : {true, false}) {
-        SCOPED_TRACE(onTop);
-        Forms::アルベドめいん->mnu最前面.SetChecked(onTop);
-        frmVersion& version = Open();
-        QWidget* window = WindowOf(version);
-        EXPECT_EQ(window->windowFlags().testFlag(Qt::WindowStaysOnTopHint), onTop);
-
-        Forms::frmVersion.Unload();  // as the close box and the main window's shutdown do
-        EXPECT_FALSE(version.Timer1.Enabled());
-        EXPECT_FALSE(version.Timer2.Enabled());
-        EXPECT_FALSE(window->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
-        QCoreApplication::processEvents();
-    }
-}
-
-TEST_F(VersionWindowTest, NoTickComesAfterItHasClosed) {
-    frmVersion& version = Open();
-    const float start = version.Dots()[0].X + version.Dots()[0].Y;
-    ASSERT_TRUE(QTest::qWaitFor([&] {
-        return version.Dots()[0].X + version.Dots()[0].Y != start &&
-               version.lblVersion.Top() < 2600;
-    }));
-    QPointer<QWidget> window = WindowOf(version);
-    int ticksAfter = 0;
-    version.Timer1.Timer = [&] { ++ticksAfter; };
-    version.Timer2.Timer = [&] { ++ticksAfter; };
-
-    Forms::frmVersion.Unload();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return window.isNull(); }));
-    EXPECT_EQ(ticksAfter, 0);
 }
 
 }  // namespace

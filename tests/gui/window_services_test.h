@@ -13,7 +13,6 @@
 #include "modules/Module2.h"
 #include "modules/modFormUP.h"
 #include "modules/module_state.h"
-#include "platform/ansi/utf8.h"
 #include "platform/forms/forms.h"
 #include "platform/testing/recording.h"
 #include "platform/win32/win32.h"

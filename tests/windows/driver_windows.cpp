@@ -5,12 +5,13 @@
 #include <algorithm>
 #include <string>
 
-#include "end_of_tests.h"
 #include "platform/ansi/utf8.h"
 #include "platform/forms/control.h"
 #include "platform/forms/menu.h"
 #include "platform/windows/detail/form_impl.h"
 #include "platform/windows/detail/native.h"
+#include "platform/windows/detail/scale.h"
+#include "test_desktop.h"
 
 namespace {
 
@@ -74,6 +75,14 @@ bool driver::WaitActive(Form& form) {
 
 bool driver::Topmost(Form& form) {
     return (GetWindowLongW(WindowOf(form), GWL_EXSTYLE) & WS_EX_TOPMOST) != 0;
+}
+
+// The system's pointer itself, so that the system finds the window under it.
+void driver::MoveMouse(Form& form, int32_t x, int32_t y) {
+    POINT at{forms_detail::ToPixels(x), forms_detail::ToPixels(y)};
+    ClientToScreen(WindowOf(form), &at);
+    SetCursorPos(at.x, at.y);
+    ProcessEvents();
 }
 
 // The button takes the press and the release as from the mouse.
@@ -159,6 +168,11 @@ void driver::PressKey(int keyCode, int shift) {
         ProcessEvents();
     }
     HoldModifiers(0);
+}
+
+void PutPointerAway() {
+    SetCursorPos(0, 0);
+    driver::ProcessEvents();
 }
 
 void DestroyWindowsLeft() {

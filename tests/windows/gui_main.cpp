@@ -3,12 +3,15 @@
 
 #include <gtest/gtest.h>
 
-#include "end_of_tests.h"
 #include "platform/testing/recording.h"
+#include "test_desktop.h"
 
 namespace {
 class FreshRecording : public testing::EmptyTestEventListener {
-    void OnTestStart(const testing::TestInfo&) override { recording::Reset(); }
+    void OnTestStart(const testing::TestInfo&) override {
+        recording::Reset();
+        PutPointerAway();
+    }
 };
 }  // namespace
 
