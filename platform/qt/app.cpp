@@ -118,22 +118,6 @@ std::u16string AppInfo::EXEName() const {
     return FromQ(QFileInfo(file).completeBaseName());
 }
 
-std::u16string AppInfo::Title() const {
-    return u"もじかえっこ";
-}
-
-int AppInfo::Major() const {
-    return MOJI_VERSION_MAJOR;
-}
-
-int AppInfo::Minor() const {
-    return MOJI_VERSION_MINOR;
-}
-
-int AppInfo::Revision() const {
-    return MOJI_VERSION_REVISION;
-}
-
 namespace {
 QSize ScreenPixels() {
     const QScreen* screen = QGuiApplication::primaryScreen();

@@ -46,22 +46,6 @@ std::u16string AppInfo::EXEName() const {
     return ExecutableFile().stem().u16string();
 }
 
-std::u16string AppInfo::Title() const {
-    return u"もじかえっこ";
-}
-
-int AppInfo::Major() const {
-    return MOJI_VERSION_MAJOR;
-}
-
-int AppInfo::Minor() const {
-    return MOJI_VERSION_MINOR;
-}
-
-int AppInfo::Revision() const {
-    return MOJI_VERSION_REVISION;
-}
-
 int32_t ScreenInfo::Width() const {
     return ToTwips(GetSystemMetrics(SM_CXSCREEN));
 }

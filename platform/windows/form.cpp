@@ -343,14 +343,6 @@ bool Form::Visible() const {
     return IsWindowVisible(impl_->hwnd);
 }
 
-void Form::SetVisible(bool visible) {
-    if (visible) {
-        Show();
-    } else {
-        Hide();
-    }
-}
-
 void Form::Move(int32_t left, int32_t top, int32_t width, int32_t height) {
     const bool moved = left != left_ || top != top_;
     const bool sized = width != width_ || height != height_;
