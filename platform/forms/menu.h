@@ -37,6 +37,10 @@ class Menu {
 
   private:
     friend class Form;
+    // Numbers the whole tree from 1 in tree order, hidden entries included, those added with
+    // After last; returns the entries in the order of their numbers.
+    static std::vector<Menu*> NumberTree(const std::vector<Menu*>& top,
+                                         const std::vector<Menu*>& added);
     void Build();
     void Apply();
     Form* form_;

@@ -147,24 +147,7 @@ void Form::Impl::FinishLayout() {
         bar = new QMenuBar(window);
         bar->setNativeMenuBar(false);
         barHandle = NewHandle();
-        int32_t next = 0;
-        auto number = [&](auto&& self, Menu* menu) -> void {
-            menu->id_ = ++next;
-            menusInOrder.push_back(menu);
-            for (Menu* child : menu->children_) {
-                if (!child->p_.After) {
-                    self(self, child);
-                }
-            }
-        };
-        for (Menu* menu : topMenus) {
-            if (!menu->p_.After) {
-                number(number, menu);
-            }
-        }
-        for (Menu* menu : addedMenus) {
-            number(number, menu);
-        }
+        Menu::NumberTree(topMenus, addedMenus);
         for (Menu* menu : topMenus) {
             menu->Build();
         }

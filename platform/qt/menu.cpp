@@ -136,26 +136,6 @@ void Menu::Apply() {
     }
 }
 
-void Menu::SetCaption(const std::u16string& caption) {
-    p_.Caption = caption;
-    Apply();
-}
-
-void Menu::SetChecked(bool checked) {
-    p_.Checked = checked;
-    Apply();
-}
-
-void Menu::SetEnabled(bool enabled) {
-    p_.Enabled = enabled;
-    Apply();
-}
-
-void Menu::SetVisible(bool visible) {
-    p_.Visible = visible;
-    Apply();
-}
-
 QMenu* Form::Impl::HiddenMenu() const {
     for (const Menu* menu : topMenus) {
         if (!menu->Visible() && menu->impl_->menu) {

@@ -90,51 +90,13 @@ void Menu::Apply() {
     }
 }
 
-void Menu::SetCaption(const std::u16string& caption) {
-    p_.Caption = caption;
-    Apply();
-}
-
-void Menu::SetChecked(bool checked) {
-    p_.Checked = checked;
-    Apply();
-}
-
-void Menu::SetEnabled(bool enabled) {
-    p_.Enabled = enabled;
-    Apply();
-}
-
-void Menu::SetVisible(bool visible) {
-    p_.Visible = visible;
-    Apply();
-}
-
-// Entries are numbered from 1 in tree order, hidden ones included, those added with After last:
-// the number is the entry's command id, so WM_MENUSELECT and WM_COMMAND carry it.
+// An entry's number is its command id, so WM_MENUSELECT and WM_COMMAND carry it.
 void Form::Impl::BuildMenuBar() {
     if (topMenus.empty()) {
         return;
     }
     bar = CreateMenu();
-    int32_t next = 0;
-    auto number = [&](auto&& self, Menu* menu) -> void {
-        menu->id_ = ++next;
-        menusInOrder.push_back(menu);
-        for (Menu* child : menu->children_) {
-            if (!child->p_.After) {
-                self(self, child);
-            }
-        }
-    };
-    for (Menu* menu : topMenus) {
-        if (!menu->p_.After) {
-            number(number, menu);
-        }
-    }
-    for (Menu* menu : addedMenus) {
-        number(number, menu);
-    }
+    menusInOrder = Menu::NumberTree(topMenus, addedMenus);
     for (Menu* menu : topMenus) {
         menu->Build();
     }

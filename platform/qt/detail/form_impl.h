@@ -91,7 +91,6 @@ struct Form::Impl {
     std::vector<Control*> controls;
     std::vector<Menu*> topMenus;
     std::vector<Menu*> addedMenus;  // made with After, numbered after the rest
-    std::vector<Menu*> menusInOrder;
     std::vector<FormTimer*> timers;
     forms_detail::Lifecycle lifecycle;
     bool laidOut = false;
